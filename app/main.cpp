@@ -1,0 +1,120 @@
+// marrowlark: plays the game in a window, headless, scripted, or runs one of
+// its tools (save file and content checks).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "engine/app.h"
+#include "engine/driver.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "src/scenes/scenes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FindAssets(const marrowlark::Options& o, const char* argv0) {
+  if (!o.assetsDir.empty()) return o.assetsDir;
+  if (const char* env = std::getenv("MARROWLARK_ASSETS")) return env;
+  std::error_code ec;
+  fs::path exe = fs::canonical(fs::path(argv0), ec);
+  if (!ec)
+    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                       exe.parent_path().parent_path().parent_path() / "assets"})
+      if (fs::exists(p / "resources")) return p;
+  return MARROWLARK_ASSETS_DIR;
+}
+
+int RunCommands(engine::Driver& driver, std::istream& in, bool stopOnError, bool echo) {
+  std::string line;
+  int lineNo = 0;
+  while (!driver.quit() && std::getline(in, line)) {
+    ++lineNo;
+    std::string reply = driver.Execute(line);
+    if (echo) {
+      std::cout << reply << "\n" << std::flush;
+    } else if (reply.rfind("ok ", 0) == 0) {
+      std::cout << reply.substr(3) << "\n";
+    }
+    if (stopOnError && reply.rfind("error", 0) == 0) {
+      std::cerr << "line " << lineNo << ": " << line << "\n" << reply << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto opts = marrowlark::ParseOptions(args, error);
+  if (!opts) {
+    if (!error.empty()) std::cerr << "marrowlark: " << error << "\n";
+    std::cerr << marrowlark::kUsage;
+    return error.empty() ? 0 : 2;
+  }
+  const marrowlark::Options& o = *opts;
+  if (!o.command.empty()) {
+    std::cerr << "marrowlark: unknown command \"" << o.command[0] << "\"\n" << marrowlark::kUsage;
+    return 2;
+  }
+
+  fs::path assets = FindAssets(o, argv[0]);
+  fs::path data = o.dataDir.empty() ? fs::path(engine::DefaultDataDir("Marrowlark")) : fs::path(o.dataDir);
+  if (data.empty()) data = fs::current_path();
+  std::error_code ec;
+  fs::create_directories(data, ec);
+  if (ec) {
+    std::cerr << "marrowlark: cannot create the data folder " << data << ": " << ec.message() << "\n";
+    return 1;
+  }
+  engine::Resources resources(assets, data);
+  if (!o.contentDir.empty()) resources.SetResourcesDir(o.contentDir);
+
+  std::unique_ptr<engine::Platform> platform;
+  if (o.headless) {
+    auto hp = std::make_unique<engine::HeadlessPlatform>();
+    hp->echoLog = true;
+    platform = std::move(hp);
+  } else {
+    platform = std::make_unique<engine::SdlPlatform>();
+  }
+  engine::InitSdlLibraries();
+  engine::App app(std::move(platform), std::move(resources), o.seed);
+  std::string first = marrowlark::RegisterScenes(app);
+  app.LoadScene(o.scene.empty() ? first : o.scene);
+
+  engine::Driver driver(app);
+  if (!o.headless) {
+    return engine::RunWindow(app, {o.windowW, o.windowH});
+  }
+  int rc = 0;
+  if (o.drive) {
+    rc = RunCommands(driver, std::cin, false, true);
+  } else if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::cerr << "marrowlark: cannot read " << o.script << "\n";
+      return 1;
+    }
+    rc = RunCommands(driver, in, true, false);
+  }
+  if (rc == 0 && !o.screenshot.empty()) {
+    driver.Advance(o.after);
+    if (!engine::SaveScreenshot(app, o.screenshot)) {
+      std::cerr << "marrowlark: cannot write " << o.screenshot << "\n";
+      rc = 1;
+    }
+  } else if (rc == 0 && !o.drive && o.script.empty()) {
+    // Plain --headless: run the simulated clock until the game quits or the
+    // time given by --after has passed.
+    float limit = o.after > 0 ? o.after : 3600;
+    for (float t = 0; t < limit && !app.quitRequested(); t += engine::Driver::kFrame) driver.Frame();
+  }
+  return rc;
+}

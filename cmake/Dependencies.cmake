@@ -1,0 +1,36 @@
+# Every dependency comes from Debian's packages. A missing one stops the
+# configure step and names the package that provides it.
+find_package(PkgConfig)
+if(NOT PKG_CONFIG_FOUND)
+  message(FATAL_ERROR "pkg-config not found: install the Debian package 'pkg-config'")
+endif()
+
+function(marrowlark_require_pkg target module debian_package)
+  pkg_check_modules(${target} QUIET IMPORTED_TARGET ${module})
+  if(NOT ${target}_FOUND)
+    message(FATAL_ERROR "${module} not found: install the Debian package '${debian_package}'")
+  endif()
+endfunction()
+
+marrowlark_require_pkg(SDL2       sdl2       libsdl2-dev)
+marrowlark_require_pkg(SDL2_TTF   SDL2_ttf   libsdl2-ttf-dev)
+marrowlark_require_pkg(SDL2_IMAGE SDL2_image libsdl2-image-dev)
+marrowlark_require_pkg(SDL2_MIXER SDL2_mixer libsdl2-mixer-dev)
+
+find_package(nlohmann_json 3 QUIET)
+if(NOT nlohmann_json_FOUND)
+  message(FATAL_ERROR "nlohmann_json not found: install the Debian package 'nlohmann-json3-dev'")
+endif()
+
+if(MARROWLARK_TESTS)
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    message(FATAL_ERROR "GoogleTest not found: install the Debian package 'libgtest-dev' (and 'libgmock-dev')")
+  endif()
+endif()
+if(MARROWLARK_BENCH)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    message(FATAL_ERROR "Google Benchmark not found: install the Debian package 'libbenchmark-dev'")
+  endif()
+endif()
