@@ -1,0 +1,55 @@
+#include "src/services/ui_style.h"
+
+namespace marrowlark::style {
+
+Node Background(Node parent, const std::string& name) {
+  return parent.Child(name).Stretch().Sprite("background").NoRaycast();
+}
+
+Node Card(Node parent, const std::string& name, Color color, bool shadow) {
+  if (shadow) {
+    // Placed by the card's own rect once the caller sizes the card: the
+    // shadow follows through a child that extends past the card.
+    Node holder = parent.Child(name);
+    holder.Sprite("rounded_24", color);
+    Node s = holder.Child("Shadow").Stretch(-16, -24, -16, -8).Sprite("shadow_24", Color(0, 0, 0, 0.25f)).NoRaycast();
+    s->SetAsFirstSibling();
+    return holder;
+  }
+  return parent.Child(name).Sprite("rounded_24", color);
+}
+
+Node ActionButton(Node parent, const std::string& name, const std::string& label, std::function<void()> onClick,
+                  Color color, float fontSize) {
+  Node b = parent.Child(name).Size(320, kTouchHeight).Sprite("rounded_18", color);
+  b.Clickable(std::move(onClick));
+  b.Child("Text").Stretch(12, 4, 12, 4).Label(label, fontSize, kTextOnDark, kHeadingFont).NoRaycast();
+  return b;
+}
+
+Node IconButton(Node parent, const std::string& name, const std::string& icon, std::function<void()> onClick,
+                Color color, float size) {
+  Node b = parent.Child(name).Size(size, size).Sprite("circle", color);
+  b.Clickable(std::move(onClick));
+  b.Child("Icon").Stretch(size * 0.2f, size * 0.2f, size * 0.2f, size * 0.2f).Sprite(icon).NoRaycast();
+  return b;
+}
+
+Node Icon(Node parent, const std::string& name, const std::string& icon, float size, Color tint) {
+  return parent.Child(name).Size(size, size).Sprite(icon, tint).NoRaycast();
+}
+
+Node Badge(Node parent, const std::string& name, const std::string& label, Color color, float fontSize) {
+  Node b = parent.Child(name).Size(140, 36).Sprite("rounded_12", color).NoRaycast();
+  b.Child("Text").Stretch(8, 0, 8, 0).Label(label, fontSize, kTextOnDark, kHeadingFont).NoRaycast();
+  return b;
+}
+
+Node Label(Node parent, const std::string& name, const std::string& text, float size, Color color, const char* font,
+           engine::Align align) {
+  return parent.Child(name).Stretch().Label(text, size, color, font, align);
+}
+
+Node Overlay(Node parent, const std::string& name, Color color) { return parent.Child(name).Stretch().Color(color); }
+
+}  // namespace marrowlark::style
