@@ -171,13 +171,7 @@ void App::ObjectDeactivated(Object* o) {
   }
 }
 
-void App::RequestDestroy(Object* o) {
-  if (!inFrame_ && !building_) {
-    DestroyNow(o);
-    return;
-  }
-  pendingDestroy_.push_back(o);
-}
+void App::RequestDestroy(Object* o) { pendingDestroy_.push_back(o); }
 
 void App::ForgetObject(Object* o) {
   auto inside = [&](Object* x) { return x && (x == o || x->IsDescendantOf(o)); };

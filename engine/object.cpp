@@ -153,7 +153,7 @@ Object* Object::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Object* next = nullptr;
     for (auto& c : cur->children_)
-      if (c->name == part && !c->destroyRequested_) {
+      if (c->name == part) {
         next = c.get();
         break;
       }
