@@ -7,7 +7,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/sdl/sdl_renderer.h"
-#include "src/scenes/scenes.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +40,7 @@ Scenario::Scenario(Setup setup) {
   resources.SetResourcesDir(content);
   app_ = std::make_unique<engine::App>(std::move(platform), std::move(resources), setup.seed);
   driver_ = std::make_unique<engine::Driver>(*app_);
-  if (setup.gameScenes) RegisterScenes(*app_);
+  if (setup.registerScenes) setup.registerScenes(*app_);
 }
 
 Scenario::~Scenario() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ class Scenario {
     // Content folder; empty: the small test content under fixtures/content.
     std::filesystem::path content;
     uint64_t seed = 1;
-    // Registers the game's scenes (off for engine tests with their own).
-    bool gameScenes = true;
+    // Registers scenes before the test loads one (for example the game's
+    // own RegisterScenes); tests of lower layers register their own.
+    std::function<void(engine::App&)> registerScenes;
   };
 
   Scenario();
