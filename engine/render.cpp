@@ -25,6 +25,18 @@ void Visit(Object& o, Ctx ctx, std::vector<DrawCmd>& out) {
       Color col = img->color * img->tint();
       col.a *= ctx.alpha;
       if (col.a <= 0.001f || r.w <= 0 || r.h <= 0) continue;
+      if (img->shadow && img->shadow->sprite) {
+        const Image::Shadow& sh = *img->shadow;
+        DrawCmd s;
+        s.rect = {r.x - sh.spread + sh.offset.x, r.y - sh.spread + sh.offset.y, r.w + 2 * sh.spread,
+                  r.h + 2 * sh.spread};
+        s.color = sh.color;
+        s.color.a *= col.a;
+        s.rotation = ctx.rotation;
+        s.clip = ctx.clip;
+        s.sprite = sh.sprite.get();
+        out.push_back(std::move(s));
+      }
       DrawCmd d;
       d.kind = DrawCmd::Kind::Quad;
       d.rect = r;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ class Graphic : public Component {
 
 class Image : public Behaviour<Image, Graphic> {
  public:
+  // A soft drop shadow drawn just before the image (cards and buttons).
+  struct Shadow {
+    std::shared_ptr<Sprite> sprite;  // a blurred nine-sliced shape
+    Vec2 offset{0, -8};              // canvas units; down by default
+    float spread = 16;               // how far it reaches past the image
+    Color color{0, 0, 0, 0.25f};
+  };
+  std::optional<Shadow> shadow;
   std::shared_ptr<Sprite> sprite;         // nine-sliced when it has borders
   std::shared_ptr<Texture> texture;       // a whole texture (question pictures)
   bool preserveAspect = false;

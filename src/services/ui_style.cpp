@@ -7,16 +7,9 @@ Node Background(Node parent, const std::string& name) {
 }
 
 Node Card(Node parent, const std::string& name, Color color, bool shadow) {
-  if (shadow) {
-    // Placed by the card's own rect once the caller sizes the card: the
-    // shadow follows through a child that extends past the card.
-    Node holder = parent.Child(name);
-    holder.Sprite("rounded_24", color);
-    Node s = holder.Child("Shadow").Stretch(-16, -24, -16, -8).Sprite("shadow_24", Color(0, 0, 0, 0.25f)).NoRaycast();
-    s->SetAsFirstSibling();
-    return holder;
-  }
-  return parent.Child(name).Sprite("rounded_24", color);
+  Node card = parent.Child(name).Sprite("rounded_24", color);
+  if (shadow) card.image()->shadow = engine::Image::Shadow{engine::ui::LoadSprite("shadow_24")};
+  return card;
 }
 
 Node ActionButton(Node parent, const std::string& name, const std::string& label, std::function<void()> onClick,

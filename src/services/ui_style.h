@@ -56,8 +56,7 @@ inline constexpr float kTouchHeight = 88;
 // The screen background gradient, filling the parent; takes no taps.
 Node Background(Node parent, const std::string& name = "Background");
 
-// A rounded card (radius 24) with a soft drop shadow behind it. The shadow
-// is a sibling drawn first, so the card node itself holds only the card.
+// A rounded card (radius 24) with a soft drop shadow under it.
 Node Card(Node parent, const std::string& name, Color color = kCard, bool shadow = true);
 
 // A rounded action button (radius 18) with a centred label; the label child
