@@ -95,6 +95,8 @@ void Object::SetAppRecursive(App* a) {
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPosition) {
+  // No parent: the object moves to the top level of the scene.
+  if (!newParent && app_) newParent = &app_->sceneRoot();
   // Re-parenting under the same parent keeps the sibling order.
   if (!parent_ || !newParent || newParent == parent_) return;
   if (newParent == this || newParent->IsDescendantOf(this)) return;
@@ -153,7 +155,7 @@ Object* Object::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Object* next = nullptr;
     for (auto& c : cur->children_)
-      if (c->name == part) {
+      if (c->name == part && !c->destroyRequested_) {
         next = c.get();
         break;
       }

@@ -145,14 +145,16 @@ class Object {
   size_t childCount() const { return children_.size(); }
   Object* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   Object* AddChild(std::string childName);
-  // Moves this object under a new parent (at the end). With keepWorldPosition
+  // Moves this object under a new parent (at the end; null: the top level of
+  // the scene). With keepWorldPosition
   // the on-screen place is kept by adjusting the anchored position.
   void SetParent(Object* newParent, bool keepWorldPosition = false);
   void SetAsFirstSibling();
   void SetAsLastSibling();
   void SetSiblingIndex(size_t index);
   size_t GetSiblingIndex() const;
-  // "A/B/C": a path of child names below this object.
+  // "A/B/C": a path of child names below this object (objects waiting to be
+  // destroyed at the end of the frame are passed over).
   Object* Find(std::string_view path) const;
   // The path from the scene root, names joined with "/".
   std::string Path() const;

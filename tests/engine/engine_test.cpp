@@ -163,7 +163,8 @@ TEST(EngineDestroy, TakesEffectAtTheEndOfTheFrameAndSceneLoadsKeepSurvivors) {
   });
   e.s.app().DontDestroyOnLoad(*keeper);
   doomed->Destroy();
-  EXPECT_NE(e.s.Find("Doomed"), nullptr) << "still there until the frame ends";
+  EXPECT_EQ(e.s.app().sceneRoot().childCount(), 1u) << "still there until the frame ends";
+  EXPECT_EQ(e.s.Find("Doomed"), nullptr) << "but no longer found by name";
   log.clear();
   e.s.Frame();
   EXPECT_EQ(e.s.Find("Doomed"), nullptr);
