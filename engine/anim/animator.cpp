@@ -82,6 +82,7 @@ std::map<std::string, Clip> BuildStandardClips() {
   m["enlarge"] = enlarge();
   m["shrink"] = shrink();
   m["enlarge-horizontal"] = Make(0.25f).ScaleX({{0, 0}, {0.17f, 1.08f}, {0.25f, 1}}, true);
+  m["enlarge-horizontal"].tracks.push_back({Property::ScaleY, {{0, 1}}, false});  // full height at once
   m["fade-in"] = fadeIn();
   m["fade-out"] = fadeOut();
   m["not-visible"] = atOnceScale(0);

@@ -189,7 +189,7 @@ std::vector<Word> ParseWords(const std::string& s, Color base) {
       if (end != std::string::npos) {
         flushRun();
         std::string v = s.substr(i + 7, end - i - 7);
-        v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
+        v.erase(std::remove_if(v.begin(), v.end(), [](char q) { return q == '"' || q == '\''; }), v.end());
         Color c = Color::Parse(v).value_or(stack.back());
         c.a *= base.a;
         stack.push_back(c);
