@@ -1,0 +1,68 @@
+// Base of the multiple-choice presenters: lays out two to six options,
+// reveals them one by one, runs the remove-a-wrong-option hint and the skip,
+// and plays the verdict sequence.
+#pragma once
+
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "src/content/question.h"
+#include "src/presenters/controller.h"
+
+namespace marrowlark {
+
+class SimpleObjectPool;
+class ABCDAnswerButton;
+
+class ABCDController : public Controller {
+ public:
+  enum class HintStatus { USED, USED_LAST, UNKNOWN };
+
+  static constexpr float kRevealStep = 0.1f;       // between two options
+  static constexpr float kContextDelay = 0.5f;     // hint and skip after the options
+  static constexpr float kCorrectDelay = 0.5f;
+  static constexpr float kWrongDelay = 0.6f;
+
+  SimpleObjectPool* answerButtonObjectPool = nullptr;
+  engine::Object* answerButtonParent = nullptr;  // carries an engine::GridLayout
+  engine::Object* HintButton = nullptr;
+  engine::Text* HintButtonPriceText = nullptr;
+  engine::Object* HintButtonPriceIcon = nullptr;
+
+  void ShowAnswers(const Question& question);
+  engine::Routine ShowAnswerButton(engine::Object* button, int index);
+  void HideAnswerButton(engine::Object* button);
+  void ClearAnswerButtons();
+  void ShowContextButtons();
+  engine::Routine GameControllerAnswer(bool correct);
+  HintStatus UseHint();
+
+  void UpdatePrices() override;
+  void HideAllElements() override;
+  void Skip() override;
+
+  // The hint control: removes a wrong option, counts a used hint whatever
+  // came of it, and shrinks the control after the second removal.
+  void OnClickHint();
+
+  // Creation hook of the family: nothing.
+  void Awake() override {}
+  // Desktop keys 1-6 press the options.
+  void Update(float dt) override;
+
+  const std::vector<engine::Object*>& AnswerButtonObjects() const { return answerButtonObjects; }
+  const std::vector<engine::Object*>& HiddenButtons() const { return hiddenButtons; }
+  ABCDAnswerButton* CorrectButton() const { return correctButton; }
+
+  void RemapReferences(const engine::CloneMap& m) override;
+
+ protected:
+  std::vector<engine::Object*> answerButtonObjects;
+  ABCDAnswerButton* correctButton = nullptr;
+
+ private:
+  std::vector<engine::Object*> hiddenButtons;
+};
+
+}  // namespace marrowlark
