@@ -10,7 +10,11 @@
 #include "engine/driver.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "src/content/content_check.h"
+#include "src/content/save_commands.h"
+#include "src/game/fixed_round_launcher.h"
 #include "src/scenes/scenes.h"
+#include "src/services/game_config.h"
 
 namespace fs = std::filesystem;
 
@@ -59,12 +63,21 @@ int main(int argc, char** argv) {
     return error.empty() ? 0 : 2;
   }
   const marrowlark::Options& o = *opts;
+  fs::path assets = FindAssets(o, argv[0]);
   if (!o.command.empty()) {
-    std::cerr << "marrowlark: unknown command \"" << o.command[0] << "\"\n" << marrowlark::kUsage;
+    const std::string& cmd = o.command[0];
+    if (cmd == "save") return marrowlark::RunSaveCommand(o.command, std::cin, std::cout, std::cerr);
+    if (cmd == "content" && o.command.size() >= 2 && o.command[1] == "check" && o.command.size() <= 3) {
+      fs::path dir = o.command.size() == 3 ? fs::path(o.command[2]) : assets / "resources";
+      // Pictures sit beside the content folder (assets/resources and
+      // assets/images), or inside it for self-contained test content.
+      fs::path images = fs::exists(dir / "images") ? dir / "images" : dir.parent_path() / "images";
+      return marrowlark::RunContentCheck(dir, images, std::cout);
+    }
+    std::cerr << "marrowlark: unknown command \"" << cmd << "\"\n" << marrowlark::kUsage;
     return 2;
   }
-
-  fs::path assets = FindAssets(o, argv[0]);
+  if (o.failAdverts) marrowlark::AdConfig::ForceFailToLoad();
   fs::path data = o.dataDir.empty() ? fs::path(engine::DefaultDataDir("Marrowlark")) : fs::path(o.dataDir);
   if (data.empty()) data = fs::current_path();
   std::error_code ec;
@@ -90,6 +103,9 @@ int main(int argc, char** argv) {
   app.LoadScene(o.scene.empty() ? first : o.scene);
 
   engine::Driver driver(app);
+  driver.AddCommand("play-level", [&app](const std::string& id) {
+    return marrowlark::StartFixedRound(app, id) ? std::string("ok") : "error no fixed level \"" + id + "\"";
+  });
   if (!o.headless) {
     return engine::RunWindow(app, {o.windowW, o.windowH});
   }
