@@ -71,23 +71,23 @@ TEST_F(SoundManagerTest, TheMusicSwitchAndMutingForAdverts) {
   auto& a = game.app().audio();
   struct Step {
     const char* what;
-    void (SoundManager::*action)();
+    void (*action)(SoundManager&);
     bool musicOn;
     float volume;
   };
   const Step steps[] = {
-      {"mute", &SoundManager::MuteMusic, true, 0},
-      {"unmute", &SoundManager::UnmuteMusic, true, 0.3f},
-      {"switch off", &SoundManager::ToggleMusic, false, 0},
-      {"mute while off", &SoundManager::MuteMusic, false, 0},
-      {"unmute keeps it silent", &SoundManager::UnmuteMusic, false, 0},
-      {"switch on", &SoundManager::ToggleMusic, true, 0.3f},
-      {"mute again", &SoundManager::MuteMusic, true, 0},
-      {"unmute again", &SoundManager::UnmuteMusic, true, 0.3f},
+      {"mute", [](SoundManager& m) { m.MuteMusic(); }, true, 0},
+      {"unmute", [](SoundManager& m) { m.UnmuteMusic(); }, true, 0.3f},
+      {"switch off", [](SoundManager& m) { m.ToggleMusic(); }, false, 0},
+      {"mute while off", [](SoundManager& m) { m.MuteMusic(); }, false, 0},
+      {"unmute keeps it silent", [](SoundManager& m) { m.UnmuteMusic(); }, false, 0},
+      {"switch on", [](SoundManager& m) { m.ToggleMusic(); }, true, 0.3f},
+      {"mute again", [](SoundManager& m) { m.MuteMusic(); }, true, 0},
+      {"unmute again", [](SoundManager& m) { m.UnmuteMusic(); }, true, 0.3f},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    (sound->*s.action)();
+    s.action(*sound);
     EXPECT_EQ(sound->IsMusicOn(), s.musicOn);
     EXPECT_FLOAT_EQ(a.musicVolume(), s.volume);
     EXPECT_FLOAT_EQ(audio().musicVolume, s.volume) << "what the player hears";
