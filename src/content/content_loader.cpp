@@ -208,11 +208,12 @@ std::optional<json> ParseObject(std::string_view text, const Sink& sink) {
 
 void ReadCategories(const json& list, const Sink& sink, const std::string& parentEntry,
                     std::vector<Category>& out) {
+  // A node's entry: its parent's, " > ", then its own id or index.
+  const std::string prefix = parentEntry.empty() ? std::string() : parentEntry + " > ";
   out.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     const json& node = list[i];
-    const std::string indexEntry =
-        (parentEntry.empty() ? std::string() : parentEntry + " > ") + "categories[" + std::to_string(i) + "]";
+    const std::string indexEntry = prefix + "categories[" + std::to_string(i) + "]";
     if (!node.is_object()) {
       sink.Fault(indexEntry, std::string("is ") + KindOf(node) + ", not a category");
       continue;
@@ -220,7 +221,7 @@ void ReadCategories(const json& list, const Sink& sink, const std::string& paren
     Reader r(node, sink, indexEntry);
     Category c;
     c.id = r.String("id", Need::Required);
-    if (!c.id.empty()) r.SetEntry((parentEntry.empty() ? std::string() : parentEntry + " > ") + c.id);
+    if (!c.id.empty()) r.SetEntry(prefix + c.id);
     c.no = r.Int("no");
     c.name = r.String("name");
     c.name2 = r.String("name2");

@@ -11,6 +11,7 @@
 #include "engine/core.h"
 #include "src/content/balance_view.h"
 #include "src/content/save_file.h"
+#include "src/content/single_instance.h"
 
 namespace marrowlark {
 
@@ -34,19 +35,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& s) {
 // ---- Life ---------------------------------------------------------------------
 
 void GameDataManager::Awake() {
-  if (Instance != nullptr && Instance != this) {
-    // The first scene was loaded again: the surviving store stays in charge.
-    object().Destroy();
-    return;
-  }
-  Instance = this;
-  app().DontDestroyOnLoad(object());
-  StartUp();
+  // The first scene loaded again: the surviving store stays in charge.
+  if (ClaimSingleInstance(*this, OnDuplicate::Destroy)) StartUp();
 }
 
-void GameDataManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void GameDataManager::OnDestroy() { ReleaseSingleInstance(*this); }
 
 void GameDataManager::StartUp() {
   currentGameplayProperties.emplace();

@@ -1,24 +1,17 @@
 #include "src/menu/background_controller.h"
 
-#include "engine/anim/animator.h"
+#include "src/menu/play_animation.h"
 
 namespace marrowlark {
 
-namespace {
-void PlayOn(engine::Object* o, const char* state) {
-  if (!o) return;
-  if (auto* a = o->GetComponent<engine::Animator>()) a->Play(state, true);
-}
-}  // namespace
-
 void BackgroundController::MoveLeft() {
-  PlayOn(BackgroundImage, "move-left");
-  PlayOn(BackgroundStatueImage, "move-left-statue");
+  PlayAnimation(BackgroundImage, "move-left");
+  PlayAnimation(BackgroundStatueImage, "move-left-statue");
 }
 
 void BackgroundController::MoveRight() {
-  PlayOn(BackgroundImage, "move-right");
-  PlayOn(BackgroundStatueImage, "move-right-statue");
+  PlayAnimation(BackgroundImage, "move-right");
+  PlayAnimation(BackgroundStatueImage, "move-right-statue");
 }
 
 void BackgroundController::RemapReferences(const engine::CloneMap& m) {

@@ -84,16 +84,13 @@ CategoryChoiceController* BuildCategoryChoice(Node parent) {
   animations->HeadingButtonContainer = heading;
 
   // The list scrolls when the categories do not fit.
-  Node viewport = root.Child("CategoryScrollView").Stretch(0, 0, 0, kHeadingHeight).Color(Color(0, 0, 0, 0));
-  auto* scroll = viewport.get()->AddComponent<engine::ScrollView>();
-  Node content = viewport.Child("Content").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, 0).Size(0, 0).NoRaycast();
+  auto [scroll, content] = BuildScrollArea(root, "CategoryScrollView", kHeadingHeight);
   auto* list = content.get()->AddComponent<engine::VerticalLayout>();
   list->spacing = 28;
   list->paddingLeft = list->paddingRight = kMargin;
   list->paddingTop = 24;
   list->paddingBottom = 48;
   list->fitHeight = true;
-  scroll->content = content;
   controller->CategoryButtonParent = content;
   controller->CategoryScrollView = scroll;
 
@@ -101,10 +98,9 @@ CategoryChoiceController* BuildCategoryChoice(Node parent) {
   // that holds the card.
   Node cell = root.Child("CategoryButtonTemplate").Size(0, kCardHeight).NoRaycast().Active(false);
   Node group = cell.Child("Group").Stretch().NoRaycast().Anim();
-  Node card = MenuCard(group, "CategoryButton");
+  Node card = Card(group, "CategoryButton");
   card.Stretch(0, 8, 0, 0);
   card.Clickable(nullptr);
-  card.button()->targetGraphic = Node(card->Find("Face")).image();
   auto* categoryButton = card.get()->AddComponent<CategoryButton>();
   BindContentButton<CategoryButton>(card, &CategoryButton::HandleClick);
 

@@ -26,10 +26,9 @@ constexpr engine::Vec2 kCellSize{316, 340};
 
 // One level card: the pool's template.
 Node BuildLevelButtonTemplate(Node parent) {
-  Node item = MenuCard(parent, "FixedLevelButton");
+  Node item = Card(parent, "FixedLevelButton");
   item.Size(kCellSize.x, kCellSize.y).Anim();
   item.Clickable(nullptr);
-  item.button()->targetGraphic = Node(item->Find("Face")).image();
   auto* button = item.get()->AddComponent<FixedLevelButton>();
   button->button = item.button();
 
@@ -116,9 +115,7 @@ FixedLevelChoiceController* BuildFixedLevelChoice(Node parent) {
                                        .Label("0", 34, kHighlight, kHeadingFont, Align::Right).NoRaycast().text();
 
   // The scrolling grid of level cards.
-  Node viewport = root.Child("LevelScrollView").Stretch(0, 0, 0, kHeadingHeight).Color(Color(0, 0, 0, 0));
-  auto* scroll = viewport.get()->AddComponent<engine::ScrollView>();
-  Node content = viewport.Child("Content").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, 0).Size(0, 0).NoRaycast();
+  auto [scroll, content] = BuildScrollArea(root, "LevelScrollView", kHeadingHeight);
   auto* grid = content.get()->AddComponent<engine::GridLayout>();
   grid->cellSize = kCellSize;
   grid->spacing = {24, 28};
@@ -126,7 +123,6 @@ FixedLevelChoiceController* BuildFixedLevelChoice(Node parent) {
   grid->paddingTop = 20;
   grid->paddingBottom = 60;
   grid->fitHeight = true;
-  scroll->content = content;
   controller->levelButtonParent = content;
   controller->LevelScrollView = scroll;
 

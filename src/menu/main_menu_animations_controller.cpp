@@ -1,30 +1,23 @@
 #include "src/menu/main_menu_animations_controller.h"
 
-#include "engine/anim/animator.h"
+#include "src/menu/play_animation.h"
 
 namespace marrowlark {
 
-namespace {
-void PlayOn(engine::Object* o, const char* state) {
-  if (!o) return;
-  if (auto* a = o->GetComponent<engine::Animator>()) a->Play(state, true);
-}
-}  // namespace
-
 engine::Routine MainMenuAnimationsController::ShowButtons() {
   if (ShopButtonContainer) ShopButtonContainer->SetActive(true);
-  PlayOn(PlayContainer, "play-show");
+  PlayAnimation(PlayContainer, "play-show");
   co_await engine::Wait(0.2f);
-  PlayOn(RateMoreContainer, "rate-more-show");
-  PlayOn(ShopButtonContainer, "shop-show");
+  PlayAnimation(RateMoreContainer, "rate-more-show");
+  PlayAnimation(ShopButtonContainer, "shop-show");
   co_await engine::Wait(0.5f);
 }
 
 engine::Routine MainMenuAnimationsController::HideButtons() {
-  PlayOn(PlayContainer, "play-hide");
+  PlayAnimation(PlayContainer, "play-hide");
   co_await engine::Wait(0.2f);
-  PlayOn(RateMoreContainer, "rate-more-hide");
-  PlayOn(ShopButtonContainer, "shop-hide");
+  PlayAnimation(RateMoreContainer, "rate-more-hide");
+  PlayAnimation(ShopButtonContainer, "shop-hide");
   co_await engine::Wait(0.8f);
 }
 

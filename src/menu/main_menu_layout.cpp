@@ -45,11 +45,12 @@ Node IconLabelButton(Node parent, const std::string& name, const std::string& ic
 
 }  // namespace
 
-Node MenuCard(Node parent, const std::string& name) {
-  Node card = parent.Child(name);
-  card.Child("Shadow").Stretch(-16, -24, -16, -8).Sprite("shadow_24", Color(0, 0, 0, 0.25f)).NoRaycast();
-  card.Child("Face").Stretch().Sprite("rounded_24", kCard);
-  return card;
+ScrollArea BuildScrollArea(Node root, const std::string& name, float headingHeight) {
+  Node viewport = root.Child(name).Stretch(0, 0, 0, headingHeight).Color(Color(0, 0, 0, 0));
+  auto* scroll = viewport.get()->AddComponent<engine::ScrollView>();
+  Node content = viewport.Child("Content").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, 0).Size(0, 0).NoRaycast();
+  scroll->content = content;
+  return {scroll, content};
 }
 
 BackgroundController* BuildMenuBackground(Node parent) {

@@ -15,10 +15,14 @@ class MainMenuController;
 class CategoryChoiceController;
 class FixedLevelChoiceController;
 
-// A white card with a soft shadow under it: the node returned holds no
-// picture itself; its first child "Shadow" and second child "Face" (the
-// card, a tap's tint target) are drawn before anything the caller adds.
-engine::ui::Node MenuCard(engine::ui::Node parent, const std::string& name);
+// The scrolling part of a screen below its heading: a viewport `name`
+// (taking drags) filling `root` under `headingHeight`, and the "Content" it
+// scrolls, pinned to its top; the caller gives the content its layout.
+struct ScrollArea {
+  engine::ScrollView* scroll;
+  engine::ui::Node content;
+};
+ScrollArea BuildScrollArea(engine::ui::Node root, const std::string& name, float headingHeight);
 
 // The menu background behind every screen ("Background", two layers).
 BackgroundController* BuildMenuBackground(engine::ui::Node parent);

@@ -4,26 +4,16 @@
 
 namespace marrowlark {
 
-void Game_RatePopup::OnClickLikeYes() {
-  if (ratePopupController) ratePopupController->OnClickLikeYes();
+void Game_RatePopup::Forward(void (RatePopupController::*handler)()) {
+  if (ratePopupController) (ratePopupController->*handler)();
 }
-void Game_RatePopup::OnClickLikeNo() {
-  if (ratePopupController) ratePopupController->OnClickLikeNo();
-}
-void Game_RatePopup::OnClickRateYes() {
-  if (ratePopupController) ratePopupController->OnClickRateYes();
-}
-void Game_RatePopup::OnClickRateLater() {
-  if (ratePopupController) ratePopupController->OnClickRateLater();
-}
-void Game_RatePopup::OnClickRateNever() {
-  if (ratePopupController) ratePopupController->OnClickRateNever();
-}
-void Game_RatePopup::OnClickSendFeedback() {
-  if (ratePopupController) ratePopupController->OnClickSendFeedback();
-}
-void Game_RatePopup::OnClickClose() {
-  if (ratePopupController) ratePopupController->OnClickClose();
-}
+
+void Game_RatePopup::OnClickLikeYes() { Forward(&RatePopupController::OnClickLikeYes); }
+void Game_RatePopup::OnClickLikeNo() { Forward(&RatePopupController::OnClickLikeNo); }
+void Game_RatePopup::OnClickRateYes() { Forward(&RatePopupController::OnClickRateYes); }
+void Game_RatePopup::OnClickRateLater() { Forward(&RatePopupController::OnClickRateLater); }
+void Game_RatePopup::OnClickRateNever() { Forward(&RatePopupController::OnClickRateNever); }
+void Game_RatePopup::OnClickSendFeedback() { Forward(&RatePopupController::OnClickSendFeedback); }
+void Game_RatePopup::OnClickClose() { Forward(&RatePopupController::OnClickClose); }
 
 }  // namespace marrowlark

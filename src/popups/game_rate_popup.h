@@ -22,6 +22,9 @@ class Game_RatePopup : public engine::Behaviour<Game_RatePopup> {
   void OnClickClose();
 
  private:
+  // Runs the handler on the scene's controller, if it has one.
+  void Forward(void (RatePopupController::*handler)());
+
   RatePopupController* ratePopupController = nullptr;
 };
 

@@ -77,6 +77,16 @@ Node PlainButton(Node parent, const std::string& name, const std::string& label,
   return b;
 }
 
+// A notice on the window's colour: an emblem, a title and a text under it.
+Node Notice(Node templates, const std::string& name, float height, const std::string& art, const std::string& title,
+            const std::string& body, float artScale = 0.7f) {
+  Node notice = ContentRoot(templates, name, height);
+  Emblem(notice, art, kEmblemRing, Color::White(), 126, artScale);
+  Title(notice, title, 146);
+  Body(notice, body, 212, 150);
+  return notice;
+}
+
 // "250" with a coin, in a pill: the price of an early unlock.
 Node PriceTag(Node parent, int price, float fromBottom) {
   Node tag = parent.Child("PriceTag").Anchors({0.5f, 0}, {0.5f, 0}).Pivot(0.5f, 0).At(0, fromBottom).Size(220, 76)
@@ -91,31 +101,20 @@ Node PriceTag(Node parent, int price, float fromBottom) {
 // ---- The fourteen contents --------------------------------------------------
 
 void BuildNotEnough(PopupInterfaceController* p, Node templates) {
-  Node coins = ContentRoot(templates, "NotEnoughCoins", 370);
-  Emblem(coins, "coin");
-  Title(coins, "NOT ENOUGH CREDITS", 146);
-  Body(coins, "Every short video in the shop pays 25 credits. Top up and carry on playing!", 212, 150);
-  p->Prefab_NotEnoughCoins = coins;
-
-  Node diamonds = ContentRoot(templates, "NotEnoughDiamonds", 370);
-  Emblem(diamonds, "diamond");
-  Title(diamonds, "NOT ENOUGH DIAMONDS", 146);
-  Body(diamonds, "Watch a short video in the shop and a sparkling diamond is yours.", 212, 150);
-  p->Prefab_NotEnoughDiamonds = diamonds;
+  p->Prefab_NotEnoughCoins = Notice(templates, "NotEnoughCoins", 370, "coin", "NOT ENOUGH CREDITS",
+                                    "Every short video in the shop pays 25 credits. Top up and carry on playing!");
+  p->Prefab_NotEnoughDiamonds = Notice(templates, "NotEnoughDiamonds", 370, "diamond", "NOT ENOUGH DIAMONDS",
+                                       "Watch a short video in the shop and a sparkling diamond is yours.");
 }
 
 void BuildLocked(PopupInterfaceController* p, Node templates) {
-  Node fixed = ContentRoot(templates, "FixedLevelLocked", 470);
-  Emblem(fixed, "lock");
-  Title(fixed, "LEVEL LOCKED", 146);
-  Body(fixed, "Score 8 or more in the level before to open it, or unlock it right now for", 212, 150);
+  Node fixed = Notice(templates, "FixedLevelLocked", 470, "lock", "LEVEL LOCKED",
+                      "Score 8 or more in the level before to open it, or unlock it right now for");
   PriceTag(fixed, 250, 0);
   p->Prefab_FixedLevelLocked = fixed;
 
-  Node mixed = ContentRoot(templates, "MixedLevelLocked", 470);
-  Emblem(mixed, "lock");
-  Title(mixed, "STILL LOCKED", 146);
-  Body(mixed, "Earn more points with right answers to open it, or unlock it right now for", 212, 150);
+  Node mixed = Notice(templates, "MixedLevelLocked", 470, "lock", "STILL LOCKED",
+                      "Earn more points with right answers to open it, or unlock it right now for");
   PriceTag(mixed, 250, 0);
   p->Prefab_MixedLevelLocked = mixed;
 }
@@ -124,7 +123,8 @@ void BuildLearnMore(PopupInterfaceController* p, Node templates) {
   // Shown in a clear window: the content brings its own card, with room at
   // the bottom for the close button the opener lifts into it.
   Node learn = ContentRoot(templates, "LearnMore", 900, 600);
-  Node card = RaisedCard(learn, "Card", kCard);
+  // Opaque: the window is clear, so nothing behind may show through the text.
+  Node card = Card(learn, "Card", Color::White());
   card.Stretch();
   // The first text of the content receives the opener's text.
   Node text = card.Child("Text").Stretch(40, 200, 40, 120).Label("", 32, kTextOnLight, kTextFont, Align::Center).NoRaycast();
@@ -263,17 +263,12 @@ void BuildItemsReceived(PopupInterfaceController* p, Node templates) {
 }
 
 void BuildNotices(PopupInterfaceController* p, Node templates) {
-  Node ad = ContentRoot(templates, "AdNotAvailable", 370);
-  Emblem(ad, "icon_video", kEmblemRing, Color::White(), 126, 0.56f);
-  Title(ad, "NO VIDEO RIGHT NOW", 146);
-  Body(ad, "There is no video to watch at the moment. Please try again in a little while.", 212, 150);
-  p->Prefab_AdNotAvailable = ad;
-
-  Node reset = ContentRoot(templates, "ResetLevelProgressSure", 370);
-  Emblem(reset, "icon_reset", kEmblemRing, Color::White(), 126, 0.56f);
-  Title(reset, "START THIS LEVEL OVER?", 146);
-  Body(reset, "Every singer you solved in this level is hidden again. Stars you collected stay yours.", 212, 150);
-  p->Prefab_ResetLevelProgressSure = reset;
+  p->Prefab_AdNotAvailable =
+      Notice(templates, "AdNotAvailable", 370, "icon_video", "NO VIDEO RIGHT NOW",
+             "There is no video to watch at the moment. Please try again in a little while.", 0.56f);
+  p->Prefab_ResetLevelProgressSure =
+      Notice(templates, "ResetLevelProgressSure", 370, "icon_reset", "START THIS LEVEL OVER?",
+             "Every singer you solved in this level is hidden again. Stars you collected stay yours.", 0.56f);
 }
 
 }  // namespace
@@ -316,11 +311,8 @@ PopupInterfaceController* BuildPopupWindow(Node parent) {
 
   // The close control: a white disc with a cross on the window's corner,
   // inside a larger touch area.
-  Node close = window.Child("CloseButton").AnchorAt(1, 1).At(-14, -14).Size(96, 96).Color(Color::Clear());
-  Node disc = close.Child("Disc").AnchorAt(0.5f, 0.5f).Size(64, 64).Sprite("circle", Color::Hex(0xFFFFFF)).NoRaycast();
-  disc.Child("Icon").Stretch(16, 16, 16, 16).Sprite("icon_close", kTextOnLight).NoRaycast();
-  close.Clickable([p] { p->Close(); });
-  close.button()->targetGraphic = disc.image();
+  Node close = CloseControl(window, 64, [p] { p->Close(); });
+  close.AnchorAt(1, 1).At(-14, -14);
   p->CloseButton = close;
 
   // The templates wait, inactive, beside the window.

@@ -42,24 +42,25 @@ bool RatePopupController::Show() {
     return false;
   }
   if (counter < 0) return false;
-  PopupInterfaceController* popup = Popup();
+  PopupInterfaceController* popup = SetupStep(Prefab::RatePopup);
   if (!popup) return false;
-  popup->SetupContent(Prefab::RatePopup);
-  if (auto* content = popup->GetContentController<Game_RatePopup>()) content->SetRatePopupController(this);
-  popup->SetWindowColor(engine::Color::White());
   popup->SetOverlayClosing(false);
   popup->Show();
   SetCounter(kOpportunitiesBetweenPrompts);
   return true;
 }
 
-void RatePopupController::ShowStep(Prefab prefab) {
+PopupInterfaceController* RatePopupController::SetupStep(Prefab prefab) {
   PopupInterfaceController* popup = Popup();
-  if (!popup) return;
+  if (!popup) return nullptr;
   popup->SetupContent(prefab);
   if (auto* content = popup->GetContentController<Game_RatePopup>()) content->SetRatePopupController(this);
   popup->SetWindowColor(engine::Color::White());
-  popup->Show();
+  return popup;
+}
+
+void RatePopupController::ShowStep(Prefab prefab) {
+  if (PopupInterfaceController* popup = SetupStep(prefab)) popup->Show();
 }
 
 void RatePopupController::NeverAskAgain() { SetCounter(-1); }

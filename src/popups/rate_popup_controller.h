@@ -31,6 +31,9 @@ class RatePopupController : public engine::Behaviour<RatePopupController> {
 
  private:
   PopupInterfaceController* Popup() const;
+  // The popup with the step's content bound to this controller, on a white
+  // window, not shown yet; null without a popup.
+  PopupInterfaceController* SetupStep(PopupInterfaceController::PopupPrefab prefab);
   void ShowStep(PopupInterfaceController::PopupPrefab prefab);
   void NeverAskAgain();
 

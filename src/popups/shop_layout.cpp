@@ -34,7 +34,7 @@ engine::Text* BalanceChip(Node parent, const std::string& name, const std::strin
 Node Offer(Node parent, const std::string& name, const std::string& art, const std::string& amount,
            const std::string& caption, Color accent, float fromTop, const std::string& buttonName,
            std::function<void()> onClick) {
-  Node card = RaisedCard(parent, name, kCard);
+  Node card = Card(parent, name);
   card.Top(270, fromTop, 0);
   Node badge = card.Child("Art").AnchorAt(0, 0.5f).At(110, 0).Size(126, 126).Sprite("circle", accent.WithAlpha(0.2f))
                    .NoRaycast();
@@ -100,7 +100,7 @@ ShopController* BuildShop(Node parent) {
   // ---- After-shop page: one more advert to support the game ------------------
   Node after = root.Child("AfterShop").Stretch(40, 200, 40, 200).Active(false);
   shop->AfterShop = after;
-  Node afterCard = RaisedCard(after, "Card", kCard);
+  Node afterCard = Card(after, "Card");
   afterCard.Stretch();
   Node heart = afterCard.Child("Emblem").Anchors({0.5f, 1}, {0.5f, 1}).Pivot(0.5f, 0.5f).At(0, -150).Size(126, 126)
                    .Sprite("circle", Color::Hex(0xFF5A6A, 0.15f)).NoRaycast();
@@ -128,7 +128,7 @@ ShopController* BuildShop(Node parent) {
   // ---- Thank-you page --------------------------------------------------------
   Node thanks = root.Child("ThankYouPage").Stretch(40, 220, 40, 120).Active(false);
   shop->ThankYouPage = thanks;
-  Node thanksCard = RaisedCard(thanks, "Card", kCard);
+  Node thanksCard = Card(thanks, "Card");
   thanksCard.Stretch();
   thanksCard.Child("Glow").Anchors({0.5f, 1}, {0.5f, 1}).At(0, -210).Size(420, 420)
       .Sprite("glow", Color::Hex(0xFFE066, 0.6f)).NoRaycast();
@@ -141,11 +141,8 @@ ShopController* BuildShop(Node parent) {
       .Anchors({0.5f, 0}, {0.5f, 0}).Pivot(0.5f, 0).At(0, 40).Size(460, kTouchHeight);
 
   // ---- Close control, over every page -----------------------------------------
-  Node close = root.Child("CloseButton").AnchorAt(1, 1).At(-70, -106).Size(96, 96).Color(Color::Clear());
-  Node disc = close.Child("Disc").AnchorAt(0.5f, 0.5f).Size(72, 72).Sprite("circle", Color::Hex(0xFFFFFF)).NoRaycast();
-  disc.Child("Icon").Stretch(18, 18, 18, 18).Sprite("icon_close", kTextOnLight).NoRaycast();
-  close.Clickable([shop] { shop->OnClickClose(); });
-  close.button()->targetGraphic = disc.image();
+  Node close = CloseControl(root, 72, [shop] { shop->OnClickClose(); });
+  close.AnchorAt(1, 1).At(-70, -106);
   shop->CloseButton = close;
 
   root.Active(false);

@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "src/content/game_data_manager.h"
+#include "src/content/single_instance.h"
 #include "src/services/ad_popup_host.h"
 #include "src/services/game_config.h"
 #include "src/services/house_advert_service.h"
@@ -19,15 +20,7 @@ std::unique_ptr<AdService>& PendingService() {
 }
 }  // namespace
 
-void AdManager::Awake() {
-  if (Instance && Instance != this) {
-    object().SetActive(false);
-    object().Destroy();
-    return;
-  }
-  Instance = this;
-  app().DontDestroyOnLoad(object());
-}
+void AdManager::Awake() { ClaimSingleInstance(*this); }
 
 void AdManager::Start() {
   if (Instance != this) return;
@@ -43,8 +36,7 @@ void AdManager::Start() {
 }
 
 void AdManager::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (!ReleaseSingleInstance(*this)) return;
   // The advert goes before the service that made it.
   shopRewarded.reset();
   adService.reset();

@@ -1,6 +1,7 @@
 #include "src/services/analytics_manager.h"
 
 #include "engine/app.h"
+#include "src/content/single_instance.h"
 #include "src/services/file_analytics_service.h"
 
 namespace marrowlark {
@@ -24,21 +25,14 @@ int32_t AnalyticsManager::Event::GetCounter(const std::string& key) const {
 void AnalyticsManager::Event::IncrementCounter(const std::string& key) { SetParameter(key, GetCounter(key) + 1); }
 
 void AnalyticsManager::Awake() {
-  if (Instance && Instance != this) {
-    object().SetActive(false);
-    object().Destroy();
-    return;
-  }
-  Instance = this;
-  app().DontDestroyOnLoad(object());
+  if (!ClaimSingleInstance(*this)) return;
   std::unique_ptr<AnalyticsService> service = std::move(PendingService());
   if (!service) service = std::make_unique<FileAnalyticsService>(app().resources().dataDir(), this);
   UseService(std::move(service));
 }
 
 void AnalyticsManager::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (!ReleaseSingleInstance(*this)) return;
   ++checkGeneration;  // a check still running reports to nobody
   analyticsService.reset();
 }

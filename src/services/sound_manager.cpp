@@ -1,6 +1,7 @@
 #include "src/services/sound_manager.h"
 
 #include "engine/app.h"
+#include "src/content/single_instance.h"
 
 namespace marrowlark {
 
@@ -16,14 +17,8 @@ const std::vector<std::string>& SoundManager::GameClips() {
 }
 
 void SoundManager::Awake() {
-  if (Instance && Instance != this) {
-    // The first scene's service is already running.
-    object().SetActive(false);
-    object().Destroy();
-    return;
-  }
-  Instance = this;
-  app().DontDestroyOnLoad(object());
+  // A duplicate leaves the first scene's running service in charge.
+  if (!ClaimSingleInstance(*this)) return;
 
   audioPlayers.clear();
   for (const std::string& clip : AudioClips)
@@ -36,9 +31,7 @@ void SoundManager::Awake() {
   PlayMusic();
 }
 
-void SoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void SoundManager::OnDestroy() { ReleaseSingleInstance(*this); }
 
 void SoundManager::Play(const std::string& clipName) {
   if (engine::AudioPlayer* p = PlayerFor(clipName)) p->Play();
