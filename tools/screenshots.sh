@@ -29,6 +29,7 @@ if [[ ! -x $bin ]]; then
   echo "screenshots: no game at $bin (build it, or pass its path)" >&2
   exit 2
 fi
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")  # the scripts run elsewhere
 mkdir -p "$out"
 
 header() {  # header KEY FILE: the value of "#: KEY ...", or nothing

@@ -42,7 +42,7 @@ Node ColumnButton(Node column, const std::string& name, const std::string& label
 }  // namespace
 
 FixedRoundAnswerResultController* BuildFixedRoundAnswerResult(Node parent) {
-  Node root = parent.Child("AnswerResult").Stretch().Anim();
+  Node root = BuildFixedRoundPanelRoot(parent, "AnswerResult", 0.72f);
   auto* ctl = root.get()->AddComponent<FixedRoundAnswerResultController>();
   // The round hides the panel with "not-visible" (scale 0); its fade-in
   // brings the scale back as well as the opacity.
@@ -50,8 +50,6 @@ FixedRoundAnswerResultController* BuildFixedRoundAnswerResult(Node parent) {
   fadeIn.duration = 0.25f;
   fadeIn.Scale({{0, 1}}).AlphaTrack({{0, 0}, {0.25f, 1}});
   root.animator()->AddState("fade-in", fadeIn);
-  // The dimmed backdrop takes every tap meant for the question below.
-  Overlay(root, "Backdrop", Color(0.02f, 0.08f, 0.2f, 0.72f));
 
   Node card = Card(root, "Card", kCard);
   card.AnchorAt(0.5f, 1).Pivot(0.5f, 1).At(0, -84).Size(640, 600);

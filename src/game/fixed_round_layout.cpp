@@ -16,6 +16,18 @@ namespace marrowlark {
 
 using engine::ui::Node;
 
+namespace {
+
+// Wires a panel to the screen's driver and the round; returns its object.
+template <class PanelController>
+engine::Object* LinkPanel(PanelController* panel, GameController* driver, GameplayFixedRoundController* round) {
+  panel->GameController = driver;
+  panel->GameplayFixedRoundController = round;
+  return panel->gameObject();
+}
+
+}  // namespace
+
 FixedRoundEmblem BuildFixedRoundEmblem(Node parent, const std::string& name, float size, engine::Color ring,
                                        engine::Color fill, const std::string& icon, engine::Color iconTint, float y) {
   constexpr float kRing = 8;
@@ -33,6 +45,18 @@ FixedRoundEmblem BuildFixedRoundEmblem(Node parent, const std::string& name, flo
   return {holder, disc.image(), mark.image()};
 }
 
+engine::ui::Node BuildFixedRoundPanelRoot(Node parent, const std::string& name, float dim) {
+  Node root = parent.Child(name).Stretch().Anim();
+  style::Overlay(root, "Backdrop", engine::Color(0.02f, 0.08f, 0.2f, dim));
+  return root;
+}
+
+engine::ui::Node BuildFixedRoundDarkCard(Node parent, const std::string& name) {
+  Node card = style::Card(parent, name, style::kDarkCard);
+  card.Child("Edge").Stretch().Sprite("outline_24", engine::Color::Hex(0xFFFFFF, 0.12f)).NoRaycast();
+  return card;
+}
+
 GameplayFixedRoundController* BuildFixedRoundPanels(const GameScreen& screen) {
   Node parent = screen.roundPanels;
   // The panels leave the top bar (balances, progress, lives) in view.
@@ -44,25 +68,10 @@ GameplayFixedRoundController* BuildFixedRoundPanels(const GameScreen& screen) {
   round->TopBar = screen.topBar;
   round->UntouchableOverlay = screen.untouchableOverlay;
 
-  auto* answer = BuildFixedRoundAnswerResult(root);
-  answer->GameController = screen.gameController;
-  answer->GameplayFixedRoundController = round;
-  round->AnswerResult = answer->gameObject();
-
-  auto* result = BuildFixedRoundLevelResult(root);
-  result->GameController = screen.gameController;
-  result->GameplayFixedRoundController = round;
-  round->LevelResult = result->gameObject();
-
-  auto* summary = BuildFixedRoundLevelSummary(root);
-  summary->GameController = screen.gameController;
-  summary->GameplayFixedRoundController = round;
-  round->LevelSummary = summary->gameObject();
-
-  auto* unlocked = BuildFixedRoundNewUnlockedPanel(root);
-  unlocked->GameController = screen.gameController;
-  unlocked->GameplayFixedRoundController = round;
-  round->NewUnlockedPanel = unlocked->gameObject();
+  round->AnswerResult = LinkPanel(BuildFixedRoundAnswerResult(root), screen.gameController, round);
+  round->LevelResult = LinkPanel(BuildFixedRoundLevelResult(root), screen.gameController, round);
+  round->LevelSummary = LinkPanel(BuildFixedRoundLevelSummary(root), screen.gameController, round);
+  round->NewUnlockedPanel = LinkPanel(BuildFixedRoundNewUnlockedPanel(root), screen.gameController, round);
 
   if (screen.gameController) screen.gameController->gameplayFixedRoundController = round;
   return round;

@@ -46,6 +46,15 @@ FixedRoundEmblem BuildFixedRoundEmblem(engine::ui::Node parent, const std::strin
                                        engine::Color fill, const std::string& icon, engine::Color iconTint,
                                        float y = 0);
 
+// A panel named `name` filling `parent`, with an animator and a dimmed
+// backdrop ("Backdrop", opacity `dim`) that takes every tap meant for what
+// lies below it.
+engine::ui::Node BuildFixedRoundPanelRoot(engine::ui::Node parent, const std::string& name, float dim);
+
+// A dark card with a faint light edge (child "Edge"), for the level result
+// and the level summary; the caller places it.
+engine::ui::Node BuildFixedRoundDarkCard(engine::ui::Node parent, const std::string& name);
+
 // The panels, each inactive, filling `parent` (fixed_round_*_layout.cpp).
 FixedRoundAnswerResultController* BuildFixedRoundAnswerResult(engine::ui::Node parent);
 FixedRoundLevelResultController* BuildFixedRoundLevelResult(engine::ui::Node parent);

@@ -84,13 +84,11 @@ StarParts StarPanel(Node row, FixedRoundLevelResultController* ctl, const std::s
 }  // namespace
 
 FixedRoundLevelResultController* BuildFixedRoundLevelResult(Node parent) {
-  Node root = parent.Child("LevelResult").Stretch().Anim();
+  Node root = BuildFixedRoundPanelRoot(parent, "LevelResult", 0.78f);
   auto* ctl = root.get()->AddComponent<FixedRoundLevelResultController>();
-  Overlay(root, "Backdrop", Color(0.02f, 0.08f, 0.2f, 0.78f));
 
-  Node card = Card(root, "Card", kDarkCard);
+  Node card = BuildFixedRoundDarkCard(root, "Card");
   card.AnchorAt(0.5f, 1).Pivot(0.5f, 1).At(0, -84).Size(656, 800);
-  card.Child("Edge").Stretch().Sprite("outline_24", Color::Hex(0xFFFFFF, 0.12f)).NoRaycast();
 
   BuildFixedRoundEmblem(card, "Trophy", 140, kDarkCard, kHighlight, "icon_trophy", kDarkCard);
 

@@ -65,14 +65,12 @@ Node BuildRowTemplate(Node parent) {
 }  // namespace
 
 FixedRoundLevelSummaryController* BuildFixedRoundLevelSummary(Node parent) {
-  Node root = parent.Child("LevelSummary").Stretch().Anim();
+  Node root = BuildFixedRoundPanelRoot(parent, "LevelSummary", 0.82f);
   auto* ctl = root.get()->AddComponent<FixedRoundLevelSummaryController>();
-  Overlay(root, "Backdrop", Color(0.02f, 0.08f, 0.2f, 0.82f));
 
   // Header.
-  Node header = Card(root, "Header", kDarkCard);
+  Node header = BuildFixedRoundDarkCard(root, "Header");
   header.AnchorAt(0.5f, 1).Pivot(0.5f, 1).At(0, -20).Size(656, 214);
-  header.Child("Edge").Stretch().Sprite("outline_24", Color::Hex(0xFFFFFF, 0.12f)).NoRaycast();
   header.Child("Title").Top(50, 20, 32).Label("ROUND SUMMARY", kPanelTitleSize, kHighlight, kHeadingFont).NoRaycast();
   Node score = header.Child("LevelScoreText").Top(50, 78, 32).Label("LEVEL SCORE: 0 / 10", 40, kTextOnDark, kHeadingFont)
                    .NoRaycast();

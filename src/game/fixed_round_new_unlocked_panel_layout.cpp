@@ -17,9 +17,8 @@ using namespace style;
 }  // namespace
 
 FixedRoundNewUnlockedPanelController* BuildFixedRoundNewUnlockedPanel(Node parent) {
-  Node root = parent.Child("NewUnlockedPanel").Stretch().Anim();
+  Node root = BuildFixedRoundPanelRoot(parent, "NewUnlockedPanel", 0.8f);
   auto* ctl = root.get()->AddComponent<FixedRoundNewUnlockedPanelController>();
-  Overlay(root, "Backdrop", Color(0.02f, 0.08f, 0.2f, 0.8f));
   root.Child("Glow").AnchorAt(0.5f, 0.5f).At(0, 250).Size(760, 760).Sprite("glow", Color::Hex(0xFFE066, 0.45f))
       .NoRaycast();
 

@@ -3,7 +3,6 @@
 #include "src/game/top_bar_layout.h"
 
 #include "src/game/top_bar_controller.h"
-#include "src/popups/popup_style.h"
 #include "src/services/ui_style.h"
 
 namespace marrowlark {
@@ -31,9 +30,8 @@ TopBarController* BuildTopBar(Node parent, ShopController* shop) {
   Node root = parent.Child("TopBar").Top(kTopBarHeight, 0);
   auto* bar = root.get()->AddComponent<TopBarController>();
   bar->ShopController = shop;
-  Node strip = RaisedCard(root, "Strip", kDarkCard);
-  strip.Stretch(12, 6, 12, 10);
-  Node(strip.get()->Find("Face")).NoRaycast();
+  Node strip = Card(root, "Strip", kDarkCard);
+  strip.Stretch(12, 6, 12, 10).NoRaycast();
 
   // Top row: both balances on the left, the lives on the right.
   Node row = strip.Child("Row").Top(58, 8, 0);

@@ -1,7 +1,9 @@
 #include "src/presenters/abcd_controller.h"
 
 #include "engine/app.h"
+#include "src/popups/popup_interface_controller.h"
 #include "src/popups/popup_services.h"
+#include "src/popups/shop_controller.h"
 #include "src/presenters/abcd_answer_button.h"
 #include "src/services/simple_object_pool.h"
 #include "src/services/utility.h"
@@ -40,6 +42,11 @@ bool LayoutFor(const std::string& answerType, size_t n, OptionLayout& out) {
 }
 
 }  // namespace
+
+void ABCDController::ShowQuestionText(const Question& question) {
+  if (QuestionText) QuestionText->text = ToText(Lookup(question.properties, "question"));
+  PlayState(QuestionScrollView, "fade-in");
+}
 
 void ABCDController::ShowAnswers(const Question& question) {
   ClearAnswerButtons();
@@ -110,6 +117,16 @@ engine::Routine ABCDController::GameControllerAnswer(bool correct) {
   }
 }
 
+void ABCDController::Correct() {
+  Controller::Correct();
+  StartRoutine(GameControllerAnswer(true));
+}
+
+void ABCDController::Wrong() {
+  Controller::Wrong();
+  StartRoutine(GameControllerAnswer(false));
+}
+
 ABCDController::HintStatus ABCDController::UseHint() {
   if (hiddenButtons.size() >= 2) return HintStatus::UNKNOWN;
   std::vector<int> positions{0, 1, 2, 3};
@@ -147,6 +164,18 @@ void ABCDController::HideAllElements() {
     if (std::find(hiddenButtons.begin(), hiddenButtons.end(), b) == hiddenButtons.end()) PlayState(b, "shrink");
   PlayState(HintButton, "shrink");
   PlayState(SkipButton, "shrink");
+  PlayState(QuestionScrollView, "fade-out");
+}
+
+void ABCDController::ShowNoCoinsPopup() {
+  auto* popup = PopupInterfaceController::Find();
+  if (!popup) return;
+  popup->SetupContent(PopupInterfaceController::PopupPrefab::NotEnoughCoins);
+  popup->SetupActionButton1("GET MORE", [this, popup] {
+    if (auto* shop = ShopController ? ShopController : ShopController::Find()) shop->Show();
+    popup->Close();
+  });
+  popup->Show();
 }
 
 void ABCDController::Skip() {
@@ -177,6 +206,8 @@ void ABCDController::RemapReferences(const engine::CloneMap& m) {
   m(HintButton);
   m(HintButtonPriceText);
   m(HintButtonPriceIcon);
+  m(QuestionText);
+  m(QuestionScrollView);
   m(answerButtonObjects);
   m(correctButton);
   m(hiddenButtons);

@@ -1,6 +1,6 @@
-// Base of the multiple-choice presenters: lays out two to six options,
-// reveals them one by one, runs the remove-a-wrong-option hint and the skip,
-// and plays the verdict sequence.
+// Base of the multiple-choice presenters: shows the question card, lays out
+// two to six options, reveals them one by one, runs the remove-a-wrong-option
+// hint and the skip, and plays the verdict sequence.
 #pragma once
 
 #include <vector>
@@ -14,6 +14,7 @@ namespace marrowlark {
 
 class SimpleObjectPool;
 class ABCDAnswerButton;
+class ShopController;
 
 class ABCDController : public Controller {
  public:
@@ -29,7 +30,12 @@ class ABCDController : public Controller {
   engine::Object* HintButton = nullptr;
   engine::Text* HintButtonPriceText = nullptr;
   engine::Object* HintButtonPriceIcon = nullptr;
+  engine::Text* QuestionText = nullptr;
+  engine::Object* QuestionScrollView = nullptr;
+  marrowlark::ShopController* ShopController = nullptr;
 
+  // Puts the question's text on the card and fades the card in.
+  void ShowQuestionText(const Question& question);
   void ShowAnswers(const Question& question);
   engine::Routine ShowAnswerButton(engine::Object* button, int index);
   void HideAnswerButton(engine::Object* button);
@@ -38,9 +44,15 @@ class ABCDController : public Controller {
   engine::Routine GameControllerAnswer(bool correct);
   HintStatus UseHint();
 
+  // The verdict sounds, then the round hears the verdict after a pause.
+  void Correct() override;
+  void Wrong() override;
   void UpdatePrices() override;
+  // Shrinks the options still shown and the controls, fades the card out.
   void HideAllElements() override;
   void Skip() override;
+  // The not-enough-coins popup; its GET MORE opens the shop.
+  void ShowNoCoinsPopup();
 
   // The hint control: removes a wrong option, counts a used hint whatever
   // came of it, and shrinks the control after the second removal.

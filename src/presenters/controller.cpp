@@ -5,6 +5,8 @@
 #include "engine/anim/animator.h"
 #include "engine/app.h"
 #include "engine/widgets.h"
+#include "src/content/game_data_manager.h"
+#include "src/content/question.h"
 
 namespace marrowlark {
 
@@ -69,6 +71,13 @@ void ShowQuestionPicture(engine::Image* image, std::shared_ptr<engine::Texture> 
     if (fs.x > 0 && fs.y > 0) scale = std::min(fs.x / w, fs.y / h);
   }
   o.rect.localScale = {scale, scale};
+}
+
+void SwapQuestionPicture(engine::Image* image, const Question* previous, const Question& question) {
+  GameDataManager* data = GameDataManager::Instance;
+  if (previous && data) data->UnloadTexture(ToText(Lookup(previous->properties, "image")));
+  std::string picture = ToText(Lookup(question.properties, "image"));
+  ShowQuestionPicture(image, data ? data->LoadTexture(picture) : nullptr);
 }
 
 }  // namespace marrowlark

@@ -13,6 +13,8 @@
 
 namespace marrowlark {
 
+struct Question;
+
 class Controller : public engine::Component {
  public:
   // The presenter's skip control ("enlarge" / "shrink").
@@ -57,5 +59,9 @@ bool TapWouldReach(const engine::Object& o);
 // widget sized to the picture's pixels and scaled to fit the frame it sits
 // in (its parent). A null texture empties the widget.
 void ShowQuestionPicture(engine::Image* image, std::shared_ptr<engine::Texture> texture);
+// Moves a picture presenter on to `question`'s picture ("image"): releases
+// the picture of `previous` (when not null), loads the new one and shows it
+// with ShowQuestionPicture.
+void SwapQuestionPicture(engine::Image* image, const Question* previous, const Question& question);
 
 }  // namespace marrowlark

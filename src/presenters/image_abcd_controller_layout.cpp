@@ -8,8 +8,6 @@ namespace marrowlark {
 
 using namespace presenter_layout;
 
-void BuildABCDFooter(Node panel, ABCDController* ctl);
-
 ImageABCDController* BuildImageABCD(Node parent, ShopController* shop) {
   Node panel = Panel(parent, "ImageABCD");
   auto* ctl = panel->AddComponent<ImageABCDController>();
@@ -17,15 +15,10 @@ ImageABCDController* BuildImageABCD(Node parent, ShopController* shop) {
   PictureParts picture = PictureFrame(panel, 28, 388, 460);
   ctl->ImageQuestionPanel = picture.frame;
   ctl->QuestionImage = picture.image;
-  QuestionCardParts card = QuestionCard(panel, 440, 150, 30, 20);
-  card.card->Find("CategoryImage")->SetActive(false);
-  card.card->Find("Viewport/Content")->rect.sizeDelta.y = -40;
-  card.card->Find("Viewport/Content")->rect.anchoredPosition.y = 0;
+  QuestionCardParts card = CaptionCard(panel, 440, 150, 30, 20, 40);
   ctl->QuestionScrollView = card.card;
   ctl->QuestionText = card.text;
-  ctl->answerButtonObjectPool = OptionPool(panel, false);
-  ctl->answerButtonParent = OptionGrid(panel, 624, 300, 2);
-  BuildABCDFooter(panel, ctl);
+  ABCDOptionsAndFooter(panel, ctl, false, 624, 300);
   return ctl;
 }
 

@@ -35,14 +35,8 @@ bool ImageGuessController::InSingleRound() const {
 void ImageGuessController::ShowQuestion(const Question& question, bool repeat) {
   const GameMode mode = gameController ? gameController->GetGameMode() : GameMode::MIXED_ROUND;
   const bool single = mode == GameMode::SINGLE_ROUND;
-  if (!repeat) {
-    GameDataManager* data = GameDataManager::Instance;
-    // While a picture level is browsed its pictures stay loaded.
-    if (!single && previousQuestion && data)
-      data->UnloadTexture(ToText(Lookup(previousQuestion->properties, "image")));
-    std::string image = ToText(Lookup(question.properties, "image"));
-    ShowQuestionPicture(QuestionImage, data ? data->LoadTexture(image) : nullptr);
-  }
+  // While a picture level is browsed its pictures stay loaded.
+  if (!repeat) SwapQuestionPicture(QuestionImage, single ? nullptr : previousQuestion, question);
 
   PlayState(CorrectImage, "not-visible");
   PlayState(ResetButton, "not-visible");

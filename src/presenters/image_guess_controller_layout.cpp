@@ -44,25 +44,16 @@ ImageGuessController* BuildImageGuess(Node parent, ShopController* shop) {
   stamp.Scale(0);
   ctl->CorrectImage = stamp.image();
 
-  QuestionCardParts card = QuestionCard(panel, 360, 92, 28, 18);
-  card.card->Find("CategoryImage")->SetActive(false);
-  card.card->Find("Viewport/Content")->rect.sizeDelta.y = -24;
-  card.card->Find("Viewport/Content")->rect.anchoredPosition.y = 0;
+  QuestionCardParts card = CaptionCard(panel, 360, 92, 28, 18, 24);
   ctl->QuestionScrollView = card.card;
   ctl->QuestionText = card.text;
 
   AnswerKeyboardController* keyboard = Keyboard(panel, 456, 690, 330);
   ctl->keyboardController = keyboard;
 
-  ctl->HintButton = FooterButton(panel, "HintButton", "icon_hint", "HINT", Color::Hex(0x17ABFF), 40, 196,
-                                 [ctl, keyboard] {
-                                   keyboard->OnClickHint();
-                                   ctl->OnClickHint();
-                                 });
+  ctl->HintButton = GuessFooter(panel, keyboard, ctl->SkipButton, [ctl] { ctl->OnClickHint(); });
   ctl->ResetButton = FooterButton(panel, "ResetButton", "icon_reset", "RESET", style::kAction, 40, 196,
                                   [keyboard] { keyboard->OnClickReset(); });
-  ctl->SkipButton = FooterButton(panel, "SkipButton", "icon_skip", "SKIP", style::kWrong, 236, 176,
-                                 [keyboard] { keyboard->OnClickSkip(); });
 
   // Browsing a picture level: arrows beside the picture.
   auto arrow = [&](const std::string& name, const std::string& icon, float x, std::function<void()> onClick) {

@@ -1,18 +1,12 @@
 #include "src/presenters/image_true_false_controller.h"
 
-#include "src/content/game_data_manager.h"
 #include "src/presenters/true_false_button.h"
 #include "src/presenters/presenter_keys.h"
 
 namespace marrowlark {
 
 void ImageTrueFalseController::ShowQuestion(const Question& question, bool repeat) {
-  if (!repeat) {
-    GameDataManager* data = GameDataManager::Instance;
-    if (previousQuestion && data) data->UnloadTexture(ToText(Lookup(previousQuestion->properties, "image")));
-    std::string image = ToText(Lookup(question.properties, "image"));
-    ShowQuestionPicture(QuestionImage, data ? data->LoadTexture(image) : nullptr);
-  }
+  if (!repeat) SwapQuestionPicture(QuestionImage, previousQuestion, question);
   if (QuestionText) QuestionText->text = ToText(Lookup(question.properties, "question"));
   PlayState(ImageQuestionPanel, "fade-in");
   PlayState(QuestionScrollView, "fade-in");

@@ -8,22 +8,16 @@ namespace marrowlark {
 
 using namespace presenter_layout;
 
-void BuildTrueFalseButtons(Node panel, TrueFalseController* ctl, float fromTop, engine::Object*& trueButton,
-                           engine::Object*& falseButton);
-
 ImageTrueFalseController* BuildImageTrueFalse(Node parent) {
   Node panel = Panel(parent, "ImageTrueFalse");
   auto* ctl = panel->AddComponent<ImageTrueFalseController>();
   PictureParts picture = PictureFrame(panel, 28, 430, 500);
   ctl->ImageQuestionPanel = picture.frame;
   ctl->QuestionImage = picture.image;
-  QuestionCardParts card = QuestionCard(panel, 486, 210, 32, 22);
-  card.card->Find("CategoryImage")->SetActive(false);
-  card.card->Find("Viewport/Content")->rect.sizeDelta.y = -48;
-  card.card->Find("Viewport/Content")->rect.anchoredPosition.y = 0;
+  QuestionCardParts card = CaptionCard(panel, 486, 210, 32, 22, 48);
   ctl->QuestionScrollView = card.card;
   ctl->QuestionText = card.text;
-  BuildTrueFalseButtons(panel, ctl, 730, ctl->TrueButton, ctl->FalseButton);
+  TrueFalseButtons(panel, ctl, 730, ctl->TrueButton, ctl->FalseButton);
   return ctl;
 }
 

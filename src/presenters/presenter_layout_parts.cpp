@@ -1,11 +1,13 @@
 #include "src/presenters/presenter_layout_parts.h"
 
-#include "src/popups/popup_style.h"
+#include "src/popups/popup_services.h"
+#include "src/presenters/abcd_controller.h"
 #include "src/presenters/abcd_image_answer_button.h"
 #include "src/presenters/abcd_text_answer_button.h"
 #include "src/presenters/answer_keyboard_controller.h"
 #include "src/presenters/keyboard_answer_button.h"
 #include "src/presenters/keyboard_available_button.h"
+#include "src/presenters/true_false_button.h"
 #include "src/services/simple_object_pool.h"
 
 namespace marrowlark::presenter_layout {
@@ -34,7 +36,7 @@ Node Panel(Node parent, const std::string& name) {
 }
 
 QuestionCardParts QuestionCard(Node panel, float fromTop, float height, float fontSize, float minFontSize) {
-  Node card = RaisedCard(panel, "QuestionScrollView", kCard);
+  Node card = Card(panel, "QuestionScrollView", kCard);
   card.Top(height, fromTop, kMargin).Anim();
   // The scroll area clips; the category mark on the card's edge stays outside it.
   Node viewport = card.Child("Viewport").Stretch(0, 0, 0, 0);
@@ -52,8 +54,18 @@ QuestionCardParts QuestionCard(Node panel, float fromTop, float height, float fo
   return {card, text.text(), badge.image()};
 }
 
+QuestionCardParts CaptionCard(Node panel, float fromTop, float height, float fontSize, float minFontSize,
+                              float textInset) {
+  QuestionCardParts card = QuestionCard(panel, fromTop, height, fontSize, minFontSize);
+  card.card->Find("CategoryImage")->SetActive(false);
+  engine::Object* content = card.card->Find("Viewport/Content");
+  content->rect.sizeDelta.y = -textInset;
+  content->rect.anchoredPosition.y = 0;
+  return card;
+}
+
 PictureParts PictureFrame(Node panel, float fromTop, float height, float width) {
-  Node frame = RaisedCard(panel, "ImageQuestionPanel", kCard);
+  Node frame = Card(panel, "ImageQuestionPanel", kCard);
   frame.Anchors({0.5f, 1}, {0.5f, 1}).Pivot(0.5f, 1).At(0, -fromTop).Size(width, height).Anim();
   Node holder = frame.Child("Picture").Stretch(16, 16, 16, 16).Sprite("rounded_18", kDarkCard).NoRaycast();
   Node image = holder.Child("QuestionImage").AnchorAt(0.5f, 0.5f).Size(height - 32, height - 32).NoRaycast();
@@ -101,6 +113,18 @@ HintParts HintButtonWithPrice(Node panel, float centerX, std::function<void()> o
   return {b, label.text(), icon};
 }
 
+Node GuessFooter(Node panel, AnswerKeyboardController* keyboard, engine::Object*& skipButton,
+                 std::function<void()> afterHint) {
+  Node hint = FooterButton(panel, "HintButton", "icon_hint", "HINT", Color::Hex(0x17ABFF), 40, 196,
+                           [keyboard, afterHint = std::move(afterHint)] {
+                             keyboard->OnClickHint();
+                             afterHint();
+                           });
+  skipButton = FooterButton(panel, "SkipButton", "icon_skip", "SKIP", kWrong, 236, 176,
+                            [keyboard] { keyboard->OnClickSkip(); });
+  return hint;
+}
+
 SimpleObjectPool* OptionPool(Node panel, bool pictures) {
   Node poolNode = panel.Child(pictures ? "ImageOptionPool" : "TextOptionPool").Size(0, 0);
   auto* pool = poolNode->AddComponent<SimpleObjectPool>();
@@ -141,6 +165,40 @@ Node OptionGrid(Node panel, float fromTop, float height, int columns) {
   g->spacing = {24, 24};
   g->cellSize = {300, 120};
   return grid;
+}
+
+void ABCDOptionsAndFooter(Node panel, ABCDController* ctl, bool pictures, float gridTop, float gridHeight) {
+  ctl->answerButtonObjectPool = OptionPool(panel, pictures);
+  ctl->answerButtonParent = OptionGrid(panel, gridTop, gridHeight, 2);
+  HintParts hint = HintButtonWithPrice(panel, 10, [ctl] {
+    PlaySound("menu-click");
+    ctl->OnClickHint();
+  });
+  ctl->HintButton = hint.button;
+  ctl->HintButtonPriceText = hint.priceText;
+  ctl->HintButtonPriceIcon = hint.priceIcon;
+  ctl->SkipButton = FooterButton(panel, "SkipButton", "icon_skip", "SKIP", kWrong, 238, 180, [ctl] {
+    PlaySound("menu-click");
+    ctl->Skip();
+  });
+}
+
+void TrueFalseButtons(Node panel, TrueFalseController* ctl, float fromTop, engine::Object*& trueButton,
+                      engine::Object*& falseButton) {
+  auto make = [&](const std::string& name, const std::string& label, const std::string& icon, Color color,
+                  float x) {
+    Node b = panel.Child(name).Anchors({0.5f, 1}, {0.5f, 1}).Pivot(0.5f, 1).At(x, -fromTop).Size(312, 150)
+                 .Sprite("rounded_24", color).Anim();
+    auto* tf = b->AddComponent<TrueFalseButton>();
+    tf->trueFalseController = ctl;
+    b.Clickable([tf] { tf->HandleClick(); });
+    b.Child("Icon").Anchors({0.5f, 1}, {0.5f, 1}).At(0, -44).Size(56, 56).Sprite(icon).NoRaycast();
+    b.Child("Text").Bottom(60, 18).Label(label, 40, kTextOnDark, kHeadingFont).NoRaycast();
+    b.Scale(0);
+    return b.get();
+  };
+  trueButton = make("TrueButton", "TRUE", "icon_tick", kCorrect, -168);
+  falseButton = make("FalseButton", "FALSE", "icon_cross", kWrong, 168);
 }
 
 AnswerKeyboardController* Keyboard(Node panel, float answerTop, float keysTop, float keysHeight) {

@@ -15,6 +15,8 @@ namespace marrowlark {
 
 class SimpleObjectPool;
 class AnswerKeyboardController;
+class ABCDController;
+class TrueFalseController;
 
 namespace presenter_layout {
 
@@ -39,6 +41,10 @@ struct QuestionCardParts {
 };
 QuestionCardParts QuestionCard(Node panel, float fromTop, float height, float fontSize = style::kQuestionSize,
                                float minFontSize = style::kQuestionMinSize);
+// The question card of the picture panels, under the picture: no category
+// mark, the text area `textInset` shorter and starting at the card's top.
+QuestionCardParts CaptionCard(Node panel, float fromTop, float height, float fontSize, float minFontSize,
+                              float textInset);
 
 // A framed picture ("ImageQuestionPanel") with its picture ("QuestionImage").
 struct PictureParts {
@@ -62,11 +68,23 @@ struct HintParts {
   Node priceIcon;
 };
 HintParts HintButtonWithPrice(Node panel, float centerX, std::function<void()> onClick);
+// The hint and skip controls of the typed-answer panels, run by the
+// keyboard; a hint press then calls `afterHint`. Returns the hint control.
+Node GuessFooter(Node panel, AnswerKeyboardController* keyboard, engine::Object*& skipButton,
+                 std::function<void()> afterHint);
 
 // The pool of text or picture options (template "ABCDTextAnswerButton" or
 // "ABCDImageAnswerButton") and the grid that holds the options.
 SimpleObjectPool* OptionPool(Node panel, bool pictures);
 Node OptionGrid(Node panel, float fromTop, float height, int columns);
+// The rest of a multiple-choice panel: the option pool, the two-column grid
+// `gridTop` below the panel's top, and the hint and skip controls.
+void ABCDOptionsAndFooter(Node panel, ABCDController* ctl, bool pictures, float gridTop, float gridHeight);
+
+// The TRUE and FALSE buttons side by side, `fromTop` below the panel's top;
+// hidden until revealed.
+void TrueFalseButtons(Node panel, TrueFalseController* ctl, float fromTop, engine::Object*& trueButton,
+                      engine::Object*& falseButton);
 
 // The letter keyboard: the answer slots hang from `answerTop`, the keys fill
 // a grid from `keysTop`.

@@ -19,13 +19,7 @@ TextGuessController* BuildTextGuess(Node parent, ShopController* shop) {
   ctl->QuestionText = card.text;
   AnswerKeyboardController* keyboard = Keyboard(panel, 392, 620, 340);
   ctl->keyboardController = keyboard;
-  ctl->HintButton = FooterButton(panel, "HintButton", "icon_hint", "HINT", Color::Hex(0x17ABFF), 40, 196,
-                                 [ctl, keyboard] {
-                                   keyboard->OnClickHint();
-                                   ctl->HintClicked();
-                                 });
-  ctl->SkipButton = FooterButton(panel, "SkipButton", "icon_skip", "SKIP", style::kWrong, 236, 176,
-                                 [keyboard] { keyboard->OnClickSkip(); });
+  ctl->HintButton = GuessFooter(panel, keyboard, ctl->SkipButton, [ctl] { ctl->HintClicked(); });
   return ctl;
 }
 

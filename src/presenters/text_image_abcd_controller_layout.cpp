@@ -8,8 +8,6 @@ namespace marrowlark {
 
 using namespace presenter_layout;
 
-void BuildABCDFooter(Node panel, ABCDController* ctl);
-
 TextImageABCDController* BuildTextImageABCD(Node parent, ShopController* shop) {
   Node panel = Panel(parent, "TextImageABCD");
   auto* ctl = panel->AddComponent<TextImageABCDController>();
@@ -17,9 +15,7 @@ TextImageABCDController* BuildTextImageABCD(Node parent, ShopController* shop) {
   QuestionCardParts card = QuestionCard(panel, 44, 290);
   ctl->QuestionScrollView = card.card;
   ctl->QuestionText = card.text;
-  ctl->answerButtonObjectPool = OptionPool(panel, true);
-  ctl->answerButtonParent = OptionGrid(panel, 372, 440, 2);
-  BuildABCDFooter(panel, ctl);
+  ABCDOptionsAndFooter(panel, ctl, true, 372, 440);
   return ctl;
 }
 
