@@ -32,25 +32,6 @@ fs::path FindAssets(const marrowlark::Options& o, const char* argv0) {
   return MARROWLARK_ASSETS_DIR;
 }
 
-int RunCommands(engine::Driver& driver, std::istream& in, bool stopOnError, bool echo) {
-  std::string line;
-  int lineNo = 0;
-  while (!driver.quit() && std::getline(in, line)) {
-    ++lineNo;
-    std::string reply = driver.Execute(line);
-    if (echo) {
-      std::cout << reply << "\n" << std::flush;
-    } else if (reply.rfind("ok ", 0) == 0) {
-      std::cout << reply.substr(3) << "\n";
-    }
-    if (stopOnError && reply.rfind("error", 0) == 0) {
-      std::cerr << "line " << lineNo << ": " << line << "\n" << reply << "\n";
-      return 1;
-    }
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,14 +92,14 @@ int main(int argc, char** argv) {
   }
   int rc = 0;
   if (o.drive) {
-    rc = RunCommands(driver, std::cin, false, true);
+    rc = driver.Run(std::cin, std::cout, std::cerr, engine::Driver::RunMode::Drive);
   } else if (!o.script.empty()) {
     std::ifstream in(o.script);
     if (!in) {
       std::cerr << "marrowlark: cannot read " << o.script << "\n";
       return 1;
     }
-    rc = RunCommands(driver, in, true, false);
+    rc = driver.Run(in, std::cout, std::cerr, engine::Driver::RunMode::Script);
   }
   if (rc == 0 && !o.screenshot.empty()) {
     driver.Advance(o.after);

@@ -425,6 +425,9 @@ Object* RaycastTree(Object* o, Vec2 p) {
 }  // namespace
 
 Object* App::RaycastAt(Vec2 p) const {
+  // Nothing outside the canvas can be touched (the letterbox, or objects
+  // parked off screen).
+  if (!Rect{0, 0, kCanvasWidth, kCanvasHeight}.Contains(p)) return nullptr;
   if (Object* hit = RaycastTree(persistentRoot_.get(), p)) return hit;
   return RaycastTree(sceneRoot_.get(), p);
 }

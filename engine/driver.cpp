@@ -1,6 +1,8 @@
 #include "engine/driver.h"
 
 #include <cmath>
+#include <istream>
+#include <ostream>
 #include <sstream>
 
 #include "engine/anim/animator.h"
@@ -155,6 +157,25 @@ nlohmann::json Driver::Tree() const {
   roots.push_back(NodeJson(app_.sceneRoot()));
   roots.push_back(NodeJson(app_.persistentRoot()));
   return {{"scene", app_.sceneName()}, {"roots", roots}};
+}
+
+int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err, RunMode mode) {
+  std::string line;
+  int lineNo = 0;
+  while (!quit_ && !appQuit() && std::getline(in, line)) {
+    ++lineNo;
+    std::string reply = Execute(line);
+    if (mode == RunMode::Drive) {
+      out << reply << "\n" << std::flush;
+      continue;
+    }
+    if (reply.rfind("ok ", 0) == 0) out << reply.substr(3) << "\n";
+    if (reply.rfind("error", 0) == 0) {
+      err << "line " << lineNo << ": " << line << "\n" << reply << "\n";
+      return 1;
+    }
+  }
+  return 0;
 }
 
 std::string Driver::Execute(const std::string& rawLine) {

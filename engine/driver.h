@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,9 +32,17 @@ class Driver {
 
   // Returns "ok", "ok <json>" or "error <message>".
   std::string Execute(const std::string& line);
+  // Runs commands line by line until the input ends, `quit`, or the game
+  // asks to quit. Drive: every reply is written. Script: only the data of
+  // "ok <json>" replies is written, and the first error stops the run
+  // (returning 1, with the line and reply on `err`).
+  enum class RunMode { Drive, Script };
+  int Run(std::istream& in, std::ostream& out, std::ostream& err, RunMode mode);
   // Extra commands of the game (name, handler returning the reply).
   void AddCommand(const std::string& name, Command handler) { commands_[name] = std::move(handler); }
   bool quit() const { return quit_; }
+  // The game itself asked to quit (for example Escape on its first screen).
+  bool appQuit() const { return app_.quitRequested(); }
 
   // The building blocks, also used directly by tests.
   Object* Resolve(const std::string& pathOrId) const;

@@ -21,4 +21,8 @@ bool Input::GetKeyDown(Key k) const {
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), k) != keysThisFrame_.end();
 }
 
+void Input::ConsumeKey(Key k) {
+  keysThisFrame_.erase(std::remove(keysThisFrame_.begin(), keysThisFrame_.end(), k), keysThisFrame_.end());
+}
+
 }  // namespace engine

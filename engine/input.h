@@ -28,6 +28,9 @@ class Input {
  public:
   // True in the frame the key went down.
   bool GetKeyDown(Key k) const;
+  // Takes a key press out of this frame, so components updated later do not
+  // see it (a full-screen layer on top keeps the back key to itself).
+  void ConsumeKey(Key k);
   const std::vector<Key>& KeysDown() const { return keysThisFrame_; }
   bool multiTouchEnabled = true;
 

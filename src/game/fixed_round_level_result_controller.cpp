@@ -109,6 +109,7 @@ void FixedRoundLevelResultController::Setup(int pointsScored, int pointsTotal, i
     data->SaveUserData();
   }
 
+  if (TitleText) TitleText->text = pointsScored >= 8 ? "ROUND COMPLETE" : "ROUND OVER";
   if (ScoreText)
     ScoreText->text = "SCORE: <color=" + std::string(pointsScored < 8 ? "#fff" : "#6fff42") + ">" +
                       std::to_string(pointsScored) + "</color> / " + std::to_string(pointsTotal);
@@ -187,6 +188,7 @@ void FixedRoundLevelResultController::OnClickMenu() {
 void FixedRoundLevelResultController::RemapReferences(const engine::CloneMap& m) {
   m(GameController);
   m(GameplayFixedRoundController);
+  m(TitleText);
   m(ScoreText);
   m(BestScoreText);
   m(NextButton);

@@ -36,6 +36,7 @@ class FixedRoundLevelResultController : public engine::Behaviour<FixedRoundLevel
 
   marrowlark::GameController* GameController = nullptr;
   marrowlark::GameplayFixedRoundController* GameplayFixedRoundController = nullptr;
+  engine::Text* TitleText = nullptr;  // a pass or the end of a round that fell short
   engine::Text* ScoreText = nullptr;
   engine::Text* BestScoreText = nullptr;
   engine::Button* NextButton = nullptr;

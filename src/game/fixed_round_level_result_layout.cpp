@@ -92,7 +92,9 @@ FixedRoundLevelResultController* BuildFixedRoundLevelResult(Node parent) {
 
   BuildFixedRoundEmblem(card, "Trophy", 140, kDarkCard, kHighlight, "icon_trophy", kDarkCard);
 
-  card.Child("Title").Top(56, 84, 32).Label("ROUND COMPLETE", kPanelTitleSize, kHighlight, kHeadingFont).NoRaycast();
+  ctl->TitleText =
+      card.Child("TitleText").Top(56, 84, 32).Label("ROUND COMPLETE", kPanelTitleSize, kHighlight, kHeadingFont)
+          .NoRaycast().text();
   Node score = card.Child("ScoreText").Top(60, 150, 32).Label("SCORE: 0 / 10", 48, kTextOnDark, kHeadingFont)
                    .NoRaycast();
   score.text()->wrap = false;

@@ -158,7 +158,7 @@ void BuildGuessHint(PopupInterfaceController* p, Node templates) {
         .Label("Free", 30, kCorrect, kHeadingFont, Align::Right).NoRaycast();
   };
   row("HintRemoveUselessButton", "RemoveUseless", "icon_letters_remove", "Remove extra letters", 196);
-  row("HintFillInButton", "FillIn", "icon_letter_fill", "Fill in a letter", 316);
+  row("HintFillInButton", "FillIn", "icon_letter_fill", "Fill in letters", 316);
   p->Prefab_UseGuessHint = hint;
 }
 

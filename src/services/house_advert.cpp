@@ -37,6 +37,13 @@ void HouseAdvert::ShowRemaining() {
 }
 
 void HouseAdvert::Update(float dt) {
+  // The advert covers the whole game: the back key is its own (it closes the
+  // card, paying nothing before the end) and never reaches the screens below.
+  if (app().input().GetKeyDown(engine::Key::Escape)) {
+    app().input().ConsumeKey(engine::Key::Escape);
+    OnClickClose();
+    return;
+  }
   if (!counting || !ProgressFill || countdownSeconds <= 0) return;
   elapsed += dt;
   ProgressFill->rect.anchorMax.x = std::clamp(elapsed / float(countdownSeconds), 0.0f, 1.0f);

@@ -16,6 +16,7 @@ engine::Object* BuildHouseAdvert(engine::Object& parent, int countdownSeconds) {
   // Swallows every tap meant for the screen behind.
   style::Overlay(root, "Dim", Color(0.02f, 0.07f, 0.18f, 0.86f));
   auto* advert = root->AddComponent<HouseAdvert>();
+  advert->updateOrder = -200;  // before the popup window and the screens: the back key is the advert's
   advert->countdownSeconds = countdownSeconds;
 
   // The soft shadow is a sibling drawn before the card, so it only shows

@@ -119,3 +119,33 @@ TEST(EngineInput, EscapeIsSeenForOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineInput, NothingOffTheCanvasTakesATap) {
+  Scenario s{Scenario::Setup{}};
+  int clicks = 0;
+  s.app().RegisterScene("Test", [&](engine::App&, Object& root) {
+    Node parked = Node(root).Child("Parked").AnchorAt(1, 0.5f).At(300, 0).Size(100, 100).Color(Color::White());
+    parked.Clickable([&] { ++clicks; });
+  });
+  s.Load("Test");
+  std::string why;
+  EXPECT_FALSE(s.driver().Tap(s.Get("Parked"), &why));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(s.app().RaycastAt({-1, 640}), nullptr);
+}
+
+TEST(EngineInput, AConsumedKeyIsNotSeenByLaterComponents) {
+  Scenario s{Scenario::Setup{}};
+  s.app().RegisterScene("Test", [](engine::App&, Object&) {});
+  s.Load("Test");
+  s.app().input().QueueKey(engine::Key::Escape);
+  s.app().input().QueueKey(engine::Key::A);
+  s.Frame();
+  s.app().input().ConsumeKey(engine::Key::Escape);
+  EXPECT_FALSE(s.app().input().GetKeyDown(engine::Key::Escape));
+  EXPECT_TRUE(s.app().input().GetKeyDown(engine::Key::A));
+}
+
+}  // namespace

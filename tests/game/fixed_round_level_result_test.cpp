@@ -25,6 +25,7 @@ TEST(FixedRoundLevelResult, NewStarsUnlockOneAfterAnotherAndTheNextButtonWaitsFo
   // Stored and saved before any animation.
   EXPECT_EQ(play.Saved()->categoryRewards->at("guessing.level1"), (std::vector<std::string>{"1s", "2s", "3s"}));
   EXPECT_NE(play.Markup("LevelResult", "ScoreText").find("<color=#6fff42>10</color>"), std::string::npos);
+  EXPECT_EQ(play.Text("LevelResult", "TitleText"), "ROUND COMPLETE");
 
   struct Step {
     float at;  // seconds after set-up
@@ -119,6 +120,7 @@ TEST(FixedRoundLevelResult, AStarNotEarnedCannotBeClaimed) {
   FixedRoundPlay play;
   PlayToResult(play, {true, false, true, true, true, true, false, true, true, true});  // 8 points
   play.scenario.Wait(2);
+  EXPECT_EQ(play.Text("LevelResult", "TitleText"), "ROUND COMPLETE") << "8 points pass";
   EXPECT_EQ(play.State("LevelResult", "OneStarPanel"), "unlock");
   EXPECT_EQ(play.State("LevelResult", "TwoStarsPanel"), "set-locked");
   EXPECT_EQ(play.State("LevelResult", "ThreeStarsPanel"), "set-locked");

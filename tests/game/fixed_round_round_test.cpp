@@ -86,6 +86,7 @@ TEST(FixedRound, ThreeWrongAnswersWithoutARetryEndTheRound) {
   play.WaitForLevelResult();
 
   EXPECT_EQ(play.Text("LevelResult", "ScoreText"), "SCORE: 2 / 10");
+  EXPECT_EQ(play.Text("LevelResult", "TitleText"), "ROUND OVER") << "a round that fell short is no triumph";
   EXPECT_NE(play.Markup("LevelResult", "ScoreText").find("<color=#fff>2</color>"), std::string::npos);
   EXPECT_TRUE(play.Interactable("LevelResult", "NextButton"));
   for (const char* star : {"OneStarPanel", "TwoStarsPanel", "ThreeStarsPanel"})

@@ -278,5 +278,22 @@ TEST_F(ShopHouseAdvertTest, TheHouseAdvertPaysAfterItsCountdown) {
   EXPECT_EQ(ContentName(), "ItemsReceived");
 }
 
+TEST_F(ShopHouseAdvertTest, EscapeDuringTheAdvertClosesItAndLeavesTheShopAlone) {
+  game.Wait(1.5f);
+  shop->Show();
+  game.Frame();
+  ASSERT_TRUE(game.Tap(kCreditsOffer));
+  ASSERT_NE(game.app().FindObjectOfType<HouseAdvert>(), nullptr);
+  game.Wait(1);
+  game.Escape();
+  game.Wait(0.5f);
+  EXPECT_EQ(game.app().FindObjectOfType<HouseAdvert>(), nullptr) << "the back key closes the advert";
+  EXPECT_TRUE(shop->object().activeSelf()) << "and does not reach the shop behind it";
+  EXPECT_TRUE(shop->MainContent->activeSelf());
+  EXPECT_FALSE(shop->AfterShop->activeSelf());
+  game.Wait(5);
+  EXPECT_EQ(data->credits, 120) << "closed early: nothing is paid";
+}
+
 }  // namespace
 }  // namespace marrowlark
