@@ -313,8 +313,9 @@ void App::DispatchInput() {
   if (events.empty()) return;
   RunLayout();
   for (const PointerEvent& e : events) {
-    if (e.pointerId != 0 && !input_.multiTouchEnabled) continue;
-    if (e.pointerId != 0) continue;  // one pointer is tracked
+    // The UI follows one pointer; extra touches never reach it (so the
+    // game's switching multi-touch off always holds).
+    if (e.pointerId != 0) continue;
     switch (e.kind) {
       case PointerEvent::Press: PointerPress(e.position); break;
       case PointerEvent::Move: PointerMove(e.position); break;

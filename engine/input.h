@@ -32,6 +32,7 @@ class Input {
   // see it (a full-screen layer on top keeps the back key to itself).
   void ConsumeKey(Key k);
   const std::vector<Key>& KeysDown() const { return keysThisFrame_; }
+  // The game switches this off; the UI follows one pointer either way.
   bool multiTouchEnabled = true;
 
   // Backends queue events; the app drains them at the start of a frame.

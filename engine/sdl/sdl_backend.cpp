@@ -123,6 +123,7 @@ int RunWindow(App& app, const WindowOptions& options, std::function<void()> afte
     Uint64 prev = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     bool running = true;
+    SDL_FingerID primaryFinger = -1;
     while (running && !app.quitRequested()) {
       int outW = 0, outH = 0;
       SDL_GetRendererOutputSize(sdlRenderer, &outW, &outH);
@@ -160,9 +161,11 @@ int RunWindow(App& app, const WindowOptions& options, std::function<void()> afte
             auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Press
                         : e.type == SDL_FINGERUP ? PointerEvent::Release
                                                  : PointerEvent::Move;
-            int id = int(e.tfinger.fingerId);
-            app.input().QueuePointer(
-                {kind, renderer.ToCanvas(int(e.tfinger.x * outW), int(e.tfinger.y * outH)), id == 0 ? 0 : id});
+            // The first finger down is the pointer; others are extra touches.
+            if (e.type == SDL_FINGERDOWN && primaryFinger < 0) primaryFinger = e.tfinger.fingerId;
+            int id = e.tfinger.fingerId == primaryFinger ? 0 : 1;
+            app.input().QueuePointer({kind, renderer.ToCanvas(int(e.tfinger.x * outW), int(e.tfinger.y * outH)), id});
+            if (e.type == SDL_FINGERUP && id == 0) primaryFinger = -1;
             break;
           }
           default: break;
