@@ -164,8 +164,10 @@ void ABCDController::HideAllElements() {
     if (std::find(hiddenButtons.begin(), hiddenButtons.end(), b) == hiddenButtons.end()) PlayState(b, "shrink");
   PlayState(HintButton, "shrink");
   PlayState(SkipButton, "shrink");
-  PlayState(QuestionScrollView, "fade-out");
+  FadeOutQuestion();
 }
+
+void ABCDController::FadeOutQuestion() { PlayState(QuestionScrollView, "fade-out"); }
 
 void ABCDController::ShowNoCoinsPopup() {
   auto* popup = PopupInterfaceController::Find();

@@ -70,6 +70,9 @@ class ABCDController : public Controller {
   void RemapReferences(const engine::CloneMap& m) override;
 
  protected:
+  // The question's own elements fade last: the question card (and, for a
+  // picture question, the picture before it).
+  virtual void FadeOutQuestion();
   std::vector<engine::Object*> answerButtonObjects;
   ABCDAnswerButton* correctButton = nullptr;
 

@@ -11,9 +11,9 @@ void ImageABCDController::ShowQuestion(const Question& question, bool repeat) {
   previousQuestion = &question;
 }
 
-void ImageABCDController::HideAllElements() {
-  ABCDController::HideAllElements();
+void ImageABCDController::FadeOutQuestion() {
   PlayState(ImageQuestionPanel, "fade-out");
+  ABCDController::FadeOutQuestion();
 }
 
 void ImageABCDController::RemapReferences(const engine::CloneMap& m) {

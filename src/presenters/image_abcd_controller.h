@@ -12,10 +12,12 @@ class ImageABCDController : public engine::Behaviour<ImageABCDController, ABCDCo
 
   // On a repeat the picture already shown is kept.
   void ShowQuestion(const Question& question, bool repeat);
-  void HideAllElements() override;
 
   const Question* PreviousQuestion() const { return previousQuestion; }
   void RemapReferences(const engine::CloneMap& m) override;
+
+ protected:
+  void FadeOutQuestion() override;
 
  private:
   const Question* previousQuestion = nullptr;
