@@ -202,31 +202,38 @@ void Object::CollectForDestroy(std::vector<Object*>& out) {
   for (auto& c : children_) c->CollectForDestroy(out);
 }
 
-Vec2 Object::size() const {
-  Vec2 parentSize = parent_ ? parent_->size() : Vec2{kCanvasWidth, kCanvasHeight};
-  if (!parent_) return {rect.sizeDelta.x > 0 ? rect.sizeDelta.x : kCanvasWidth, rect.sizeDelta.y > 0 ? rect.sizeDelta.y : kCanvasHeight};
-  Rect r = rect.LocalRect(parentSize);
-  return {r.w, r.h};
-}
+namespace {
+// Where an object's own rect lands on the canvas: the origin of its local
+// space, the scale it is drawn at, and its unscaled size. One walk up the
+// chain, applied from the root down.
+struct Placement {
+  Vec2 origin{0, 0};
+  Vec2 scale{1, 1};
+  Vec2 size{kCanvasWidth, kCanvasHeight};
+};
 
-Vec2 Object::WorldScale() const {
-  Vec2 s{1, 1};
-  for (const Object* o = this; o && o->parent_; o = o->parent_) s = s * o->rect.localScale;
-  return s;
+Placement PlacementOf(const Object& o) {
+  if (!o.parent()) return {};
+  Placement at = PlacementOf(*o.parent());
+  const RectTransform& t = o.rect;
+  Rect local = t.LocalRect(at.size);
+  Vec2 size{local.w, local.h};
+  Vec2 pivotLocal = size * t.pivot;
+  Vec2 pivotPos{local.x + pivotLocal.x, local.y + pivotLocal.y};
+  at.origin = at.origin + (pivotPos - pivotLocal * t.localScale) * at.scale;
+  at.scale = at.scale * t.localScale;
+  at.size = size;
+  return at;
 }
+}  // namespace
+
+Vec2 Object::size() const { return PlacementOf(*this).size; }
+
+Vec2 Object::WorldScale() const { return PlacementOf(*this).scale; }
 
 Rect Object::WorldRect() const {
-  if (!parent_) return {0, 0, kCanvasWidth, kCanvasHeight};
-  Rect parentRect = parent_->WorldRect();
-  Vec2 parentScale = parent_->WorldScale();
-  Vec2 parentSize = parent_->size();
-  Rect local = rect.LocalRect(parentSize);
-  Vec2 size{local.w, local.h};
-  Vec2 pivotLocal = size * rect.pivot;
-  Vec2 pivotPos{local.x + pivotLocal.x, local.y + pivotLocal.y};
-  Vec2 origin = parentRect.Min() + (pivotPos - pivotLocal * rect.localScale) * parentScale;
-  Vec2 scale = parentScale * rect.localScale;
-  return {origin.x, origin.y, size.x * scale.x, size.y * scale.y};
+  Placement at = PlacementOf(*this);
+  return {at.origin.x, at.origin.y, at.size.x * at.scale.x, at.size.y * at.scale.y};
 }
 
 // ---- Instantiate ------------------------------------------------------------
